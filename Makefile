@@ -1,0 +1,46 @@
+# Front door for building, playing and testing. Every target first installs
+# whatever Debian build dependency is missing, then configures and builds.
+BUILD      ?= build
+SANITIZE   ?= build-sanitize
+GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+JOBS       ?= $(shell nproc)
+
+.PHONY: all deps build play practice test unit-test sanitize-test bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	cd $(BUILD) && ./quilldrift
+
+practice: build
+	cd $(BUILD) && ./keyhaven
+
+unit-test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+$(SANITIZE)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANITIZE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKEYS_SANITIZE=ON
+
+sanitize-test: deps $(SANITIZE)/CMakeCache.txt
+	cmake --build $(SANITIZE) -j $(JOBS)
+	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS) -LE slow
+
+test: unit-test sanitize-test
+
+bench: build
+	bench/run $(BUILD)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE)

@@ -1,0 +1,52 @@
+// What the console services need of a machine: a place to show the screen,
+// a keyboard, a steady clock and the time of day, a sound output and the
+// folders that stand for the current directory and the drives. The real
+// terminal and the test terminal are the two back ends.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "screen.h"
+#include "speaker.h"
+
+namespace console {
+
+using SteadyClock = std::chrono::steady_clock;
+using SteadyTime = SteadyClock::time_point;
+
+inline constexpr int drive_count = 8;  // drives a: to h:
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Shows the screen; only cells that changed since the last call go out.
+    virtual void present(const Screen& screen) = 0;
+
+    // The next key in its key-poll form (one character, or 0 and the scan
+    // code), waiting for it in the operating system until `deadline` at
+    // the latest. A deadline already past makes it a single poll;
+    // SteadyTime::max() waits as long as it takes.
+    virtual std::optional<std::string> read_key(SteadyTime deadline) = 0;
+
+    // Waits until the moment comes, without reading keys (drawing pauses,
+    // sounds played in the foreground).
+    virtual void pause_until(SteadyTime moment) = 0;
+
+    virtual SteadyTime steady_now() = 0;
+    virtual LocalTime local_now() = 0;
+
+    virtual SoundOutput& sound_output() = 0;
+
+    // The current directory, and the eight folders that drives a: to h:
+    // stand for, in drive order.
+    virtual std::filesystem::path current_directory() = 0;
+    virtual std::vector<std::filesystem::path> drive_directories() = 0;
+};
+
+}  // namespace console

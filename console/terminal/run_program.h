@@ -1,0 +1,17 @@
+// Runs one of the programs in the real terminal.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace console {
+
+// Sets up the terminal, keyboard and speaker, runs `program` on a console
+// over them and restores the terminal on every way out: program end, error
+// stop (whose report is then printed), signals and exceptions. Returns the
+// exit status: 0 at program end, 1 after an error stop.
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program);
+
+}  // namespace console

@@ -1,0 +1,121 @@
+// The test terminal's virtual keyboard, clock, speaker and folders.
+#include "test_backend.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace console {
+
+namespace {
+std::filesystem::path make_root() {
+    static std::atomic<int> counter{0};
+    auto root = std::filesystem::temp_directory_path() /
+                ("typing-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    for (char drive = 'b'; drive < 'a' + drive_count; ++drive) {
+        std::filesystem::create_directories(root / std::string(1, drive));
+    }
+    return root;
+}
+}  // namespace
+
+TestBackend::TestBackend() : m_root(make_root()) {
+    set_local_time(LocalTime{2026, 12, 22, 10, 0, 0, 0});
+}
+
+TestBackend::~TestBackend() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+void TestBackend::press(const std::string& key, std::chrono::milliseconds delay) {
+    m_keys.push_back(ScriptedKey{key, delay});
+}
+
+void TestBackend::type(std::string_view text, std::chrono::milliseconds delay) {
+    for (const char character : text) {
+        press(std::string(1, character), delay);
+    }
+}
+
+// A key is ready once its delay has passed since the previous key was read.
+std::optional<std::string> TestBackend::read_key(SteadyTime deadline) {
+    ++m_polls;
+    const bool single_poll = deadline <= m_now;
+    if (m_keys.empty()) {
+        if (deadline == SteadyTime::max()) {
+            throw ScriptExhausted();
+        }
+        m_now = single_poll ? m_now + m_poll_time : deadline;
+        return std::nullopt;
+    }
+    const SteadyTime ready = m_last_read + m_keys.front().delay;
+    if (single_poll) {
+        m_now += m_poll_time;
+        if (ready > m_now) {
+            return std::nullopt;
+        }
+    } else if (ready > deadline) {
+        m_now = deadline;
+        return std::nullopt;
+    } else {
+        m_now = std::max(m_now + m_poll_time, ready);
+    }
+    std::string key = std::move(m_keys.front().key);
+    m_keys.pop_front();
+    m_last_read = m_now;
+    return key;
+}
+
+void TestBackend::pause_until(SteadyTime moment) { m_now = std::max(m_now, moment); }
+
+void TestBackend::set_local_time(const LocalTime& time) {
+    using namespace std::chrono;
+    const sys_days day = year_month_day{year{time.year}, month{static_cast<unsigned>(time.month)},
+                                        std::chrono::day{static_cast<unsigned>(time.day)}};
+    const auto moment = day + hours{time.hour} + minutes{time.minute} + seconds{time.second} +
+                        milliseconds{time.hundredth * 10};
+    m_wall_at_start = moment - (m_now - SteadyTime{});
+}
+
+LocalTime TestBackend::local_now() {
+    using namespace std::chrono;
+    const auto moment = m_wall_at_start + (m_now - SteadyTime{});
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss<nanoseconds> time{moment - day};
+    return LocalTime{static_cast<int>(date.year()),
+                     static_cast<int>(static_cast<unsigned>(date.month())),
+                     static_cast<int>(static_cast<unsigned>(date.day())),
+                     static_cast<int>(time.hours().count()),
+                     static_cast<int>(time.minutes().count()),
+                     static_cast<int>(time.seconds().count()),
+                     static_cast<int>(duration_cast<milliseconds>(time.subseconds()).count() / 10)};
+}
+
+std::vector<std::filesystem::path> TestBackend::drive_directories() {
+    std::vector<std::filesystem::path> drives{m_root};
+    for (char drive = 'b'; drive < 'a' + drive_count; ++drive) {
+        drives.push_back(m_root / std::string(1, drive));
+    }
+    return drives;
+}
+
+void TestBackend::RecordingOutput::queue(const std::vector<Tone>& tones) {
+    for (const Tone& tone : tones) {
+        m_owner.m_played.push_back(PlayedTone{tone, m_owner.m_now});
+    }
+}
+
+std::string TestTerminal::row(int row) const {
+    std::string text = console.screen().row_text(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string TestTerminal::text_at(int row, int column, std::size_t length) const {
+    return console.screen().row_text(row).substr(column - 1, length);
+}
+
+}  // namespace console

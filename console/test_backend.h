@@ -1,0 +1,112 @@
+// The test terminal: the console services over memory. Keys come from a
+// script, time from a virtual clock that moves only when the program polls,
+// waits or plays in the foreground, sounds are recorded, and the files live
+// in a temporary folder. A 30-second race runs in milliseconds.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "console.h"
+
+namespace console {
+
+// Raised when the program waits for a key and the script has none left:
+// the end of a scripted session.
+class ScriptExhausted : public std::runtime_error {
+public:
+    ScriptExhausted() : std::runtime_error("the key script is used up") {}
+};
+
+struct PlayedTone {
+    Tone tone;
+    SteadyTime queued_at;
+};
+
+class TestBackend final : public Backend {
+public:
+    // The virtual time one key poll takes when nothing waits.
+    static constexpr std::chrono::microseconds default_poll_time{100};
+
+    TestBackend();
+    ~TestBackend() override;
+
+    // Script: keys in their key-poll form, each arriving `delay` after the
+    // previous one was read (or after the script was given, for the first).
+    void press(const std::string& key, std::chrono::milliseconds delay = {});
+    // Each character of `text` as one key.
+    void type(std::string_view text, std::chrono::milliseconds delay = {});
+    std::size_t keys_left() const { return m_keys.size(); }
+
+    // Virtual clock.
+    void set_local_time(const LocalTime& time);
+    void advance(std::chrono::nanoseconds length) { m_now += length; }
+    void set_poll_time(std::chrono::nanoseconds length) { m_poll_time = length; }
+    std::chrono::nanoseconds elapsed() const { return m_now - SteadyTime{}; }
+
+    const std::vector<PlayedTone>& played() const { return m_played; }
+    std::size_t presents() const { return m_presents; }
+    std::size_t polls() const { return m_polls; }
+
+    // The temporary folder that holds the current directory (drive a:) and
+    // the folders of drives b: to h:.
+    const std::filesystem::path& root() const { return m_root; }
+
+    // Backend.
+    void present(const Screen&) override { ++m_presents; }
+    std::optional<std::string> read_key(SteadyTime deadline) override;
+    void pause_until(SteadyTime moment) override;
+    SteadyTime steady_now() override { return m_now; }
+    LocalTime local_now() override;
+    SoundOutput& sound_output() override { return m_sound; }
+    std::filesystem::path current_directory() override { return m_root; }
+    std::vector<std::filesystem::path> drive_directories() override;
+
+private:
+    struct ScriptedKey {
+        std::string key;
+        std::chrono::nanoseconds delay;
+    };
+    class RecordingOutput final : public SoundOutput {
+    public:
+        explicit RecordingOutput(TestBackend& owner) : m_owner(owner) {}
+        void queue(const std::vector<Tone>& tones) override;
+        void silence() override {}
+
+    private:
+        TestBackend& m_owner;
+    };
+
+    std::deque<ScriptedKey> m_keys;
+    SteadyTime m_now{};
+    SteadyTime m_last_read{};
+    std::chrono::nanoseconds m_poll_time = default_poll_time;
+    std::chrono::sys_time<std::chrono::nanoseconds> m_wall_at_start;
+    RecordingOutput m_sound{*this};
+    std::vector<PlayedTone> m_played;
+    std::size_t m_presents = 0;
+    std::size_t m_polls = 0;
+    std::filesystem::path m_root;
+};
+
+// A console over a test back end, with the screen readers tests want.
+class TestTerminal {
+public:
+    TestTerminal() : console(backend) {}
+
+    // The characters of a row, trailing blanks removed.
+    std::string row(int row) const;
+    // The characters of a row from `column`, `length` of them.
+    std::string text_at(int row, int column, std::size_t length) const;
+    const Cell& cell(int row, int column) const { return console.screen().cell(row, column); }
+
+    TestBackend backend;
+    Console console;
+};
+
+}  // namespace console

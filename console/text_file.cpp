@@ -1,0 +1,2 @@
+// Placeholder.
+#include "console/text_file.h"

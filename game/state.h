@@ -1,0 +1,46 @@
+// The game state: one record for the whole run that carries everything
+// from one screen to the next.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+inline constexpr int key_buffer_places = 80;
+
+// Which results page led to the congratulations page.
+enum class FinishedSection { words = 0, letters = 1 };
+
+// The skill level as the game holds it: two step factors.
+inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;
+inline constexpr float intermediate_letter_factor = 50, intermediate_word_factor = 250;
+inline constexpr float advanced_letter_factor = 10, advanced_word_factor = 80;
+
+struct GameState {
+    int level = 1;
+    int pool_size = 8;
+    std::string player_name = " ";
+    float letter_step_factor = beginning_letter_factor;
+    float word_step_factor = beginning_word_factor;
+
+    float score = 0;
+    float best_score = 0;
+    float carried_score = 0;
+    FinishedSection finished_section = FinishedSection::letters;
+
+    // Places 1 to 80 (place 0 unused): the entry fields, the keystroke
+    // check and the error list of the latest race.
+    std::array<std::string, key_buffer_places + 1> key_buffer{};
+    int error_count = 0;
+    // Characters of the words completed in the word race, each with its
+    // space; replaced by the words per minute on the word results page.
+    float typed_count = 0;
+
+    int last_drawn_index = 0;
+    int marked_rank = 0;  // 0 until a result enters the top-ten table
+
+    bool advanced() const { return letter_step_factor <= advanced_letter_factor; }
+};
+
+}  // namespace game

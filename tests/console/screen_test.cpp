@@ -1,0 +1,93 @@
+// The print rules of the text screen.
+#include "console/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace console {
+namespace {
+
+TEST(Screen, ItemThatDoesNotFitStartsOnTheNextRow) {
+    Screen screen;
+    screen.locate(3, 75);
+    screen.write("abcdefgh");
+    EXPECT_EQ(screen.row_text(3).substr(74), std::string(6, ' '));
+    EXPECT_EQ(screen.row_text(4).substr(0, 8), "abcdefgh");
+    EXPECT_EQ(screen.column(), 9);
+}
+
+TEST(Screen, LongItemInColumnOneWrapsWithoutAnEmptyRow) {
+    Screen screen;
+    screen.locate(2, 1);
+    screen.write(std::string(85, 'x'));
+    EXPECT_EQ(screen.row_text(2), std::string(80, 'x'));
+    EXPECT_EQ(screen.row_text(3).substr(0, 6), "xxxxx ");
+}
+
+TEST(Screen, FullRowThenLineEndLeavesAnEmptyRow) {
+    Screen screen;
+    screen.locate(5, 1);
+    screen.write(std::string(80, '='));
+    EXPECT_EQ(screen.row(), 6);
+    screen.line_end();
+    screen.write("next");
+    EXPECT_EQ(screen.row_text(6), std::string(80, ' '));
+    EXPECT_EQ(screen.row_text(7).substr(0, 4), "next");
+}
+
+TEST(Screen, LineEndOnRows24And25ScrollsRowsOneTo24Only) {
+    for (const int row : {24, 25}) {
+        SCOPED_TRACE(row);
+        Screen screen;
+        screen.locate(1, 1);
+        screen.write("top");
+        screen.locate(2, 1);
+        screen.write("second");
+        screen.locate(25, 1);
+        screen.write("F1 keys");
+        screen.locate(row, 10);
+        screen.line_end();
+        EXPECT_EQ(screen.row_text(1).substr(0, 6), "second");
+        EXPECT_EQ(screen.row_text(24), std::string(80, ' '));
+        EXPECT_EQ(screen.row_text(25).substr(0, 7), "F1 keys");
+        EXPECT_EQ(screen.row(), 24);
+        EXPECT_EQ(screen.column(), 1);
+    }
+}
+
+TEST(Screen, TabWritesBlanksOrStartsANewRowWhenPastTheColumn) {
+    Screen screen;
+    screen.locate(1, 1);
+    screen.write("NAME");
+    screen.tab(15);
+    EXPECT_EQ(screen.column(), 15);
+    screen.write(std::string(20, 'n'));
+    screen.tab(30);
+    EXPECT_EQ(screen.row(), 2);
+    EXPECT_EQ(screen.column(), 30);
+}
+
+TEST(Screen, SetWidthClearsAndHomesTheCursor) {
+    Screen screen;
+    screen.locate(10, 50);
+    screen.write("x");
+    screen.set_width(40);
+    EXPECT_EQ(screen.width(), 40);
+    EXPECT_EQ(screen.row_text(10), std::string(40, ' '));
+    EXPECT_EQ(screen.row(), 1);
+    EXPECT_EQ(screen.column(), 1);
+    screen.locate(1, 38);
+    screen.write("abcd");
+    EXPECT_EQ(screen.row_text(2).substr(0, 4), "abcd");
+}
+
+TEST(Screen, CellsTakeTheColourInForce) {
+    Screen screen;
+    screen.set_colour(reverse_colours);
+    screen.locate(22, 1);
+    screen.write("K");
+    EXPECT_EQ(screen.cell(22, 1).colour, reverse_colours);
+    EXPECT_EQ(screen.cell(22, 2).colour, normal_colours);
+}
+
+}  // namespace
+}  // namespace console
