@@ -55,11 +55,15 @@ GameScreen run_screen(GameScreen screen, console::Console& console, GameState& s
     return function ? function(console, state) : GameScreen::program_end;
 }
 
-void run_game(console::Console& console, GameScreen first) {
-    GameState state;
+void run_screens(console::Console& console, GameState& state, GameScreen first) {
     for (GameScreen screen = first; screen != GameScreen::program_end;) {
         screen = run_screen(screen, console, state);
     }
+}
+
+void run_game(console::Console& console) {
+    GameState state;
+    run_screens(console, state, GameScreen::title_sequence);
 }
 
 }  // namespace game

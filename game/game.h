@@ -11,7 +11,10 @@ namespace game {
 // Runs one screen and names the next.
 GameScreen run_screen(GameScreen screen, console::Console& console, GameState& state);
 
-// Runs the game from `first` until the program ends.
-void run_game(console::Console& console, GameScreen first = GameScreen::title_sequence);
+// Runs the screens from `first` on the given state until the program ends.
+void run_screens(console::Console& console, GameState& state, GameScreen first);
+
+// Runs the game from the title sequence until the program ends.
+void run_game(console::Console& console);
 
 }  // namespace game

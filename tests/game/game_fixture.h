@@ -1,0 +1,35 @@
+// Runs game screens on the test terminal with scripted keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "console/test_backend.h"
+#include "game/game.h"
+
+namespace game {
+
+class GameTest : public ::testing::Test {
+protected:
+    // Runs the screens from `first` until the program ends or the key
+    // script is used up; returns whether the program ended.
+    bool run_from(GameScreen first) {
+        try {
+            run_screens(terminal.console, state, first);
+            return true;
+        } catch (const console::ScriptExhausted&) {
+            return false;
+        }
+    }
+
+    // Runs exactly one screen and returns the screen it names.
+    GameScreen run_one(GameScreen screen) { return run_screen(screen, terminal.console, state); }
+
+    std::string row(int r) const { return terminal.row(r); }
+    void type(std::string_view text) { terminal.backend.type(text); }
+    void press(const std::string& key) { terminal.backend.press(key); }
+
+    console::TestTerminal terminal;
+    GameState state;
+};
+
+}  // namespace game
