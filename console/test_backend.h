@@ -28,7 +28,7 @@ struct PlayedTone {
     SteadyTime queued_at;
 };
 
-class TestBackend final : public Backend {
+class TestBackend : public Backend {
 public:
     // The virtual time one key poll takes when nothing waits.
     static constexpr std::chrono::microseconds default_poll_time{100};
