@@ -1,0 +1,102 @@
+// The keystroke check: compares each key with the expected character and
+// answers a wrong one with the beep and a message on the message row.
+#include "game/keystroke_check.h"
+
+#include <optional>
+#include <string>
+
+#include "game/page_keys.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view error_message = "You made an error with your last keystroke.  ";
+
+// The page keys end the check without being written or counted.
+std::optional<CheckOutcome> page_key_outcome(const std::string& key) {
+    if (key == f1_key) {
+        return CheckOutcome::next_page;
+    }
+    if (key == f2_key) {
+        return CheckOutcome::last_page;
+    }
+    if (key == f3_key) {
+        return CheckOutcome::forward;
+    }
+    if (key == word_practice_back_key) {
+        return CheckOutcome::back;
+    }
+    if (key == escape_key) {
+        return CheckOutcome::menu;
+    }
+    return std::nullopt;
+}
+
+// How a key looks on the typing row. A one-character key is drawn as its
+// byte, so a control key shows the code-page-437 glyph of its code as the PC
+// screen would (Backspace a inverse dot, Enter a note); a key with a
+// two-character code (arrows, the other function keys) has no character of
+// its own and shows as a blank. Either way it is a wrong key.
+std::string_view typed_glyph(const std::string& key) {
+    return key.size() == 1 ? std::string_view{key} : std::string_view{" "};
+}
+
+bool key_matches(const std::string& key, char expected) {
+    return key.size() == 1 && key.front() == expected;
+}
+
+void show_error(console::Console& console, char expected) {
+    console.beep();
+    console.hide_cursor();
+    console.write_at(message_row, 1, error_message);
+    if (expected == ' ') {
+        console.write("Please press the space bar.");
+    } else {
+        console.write("Please press the correct key `");
+        console.write(std::string(1, expected));
+        console.write("'.");
+    }
+    console.line_end();
+}
+
+}  // namespace
+
+void blank_row(console::Console& console, int row) {
+    console.write_at(row, 1, std::string(console::max_columns, ' '));
+}
+
+CheckOutcome keystroke_check(console::Console& console, GameState& state,
+                             std::string_view expected) {
+    const int length = static_cast<int>(expected.size());
+    int p = 1;
+    bool error_shown = false;
+    console.locate(typing_row, 1);
+    console.show_cursor();
+    while (p <= length) {
+        const std::string key = console.wait_key();
+        state.key_buffer.at(static_cast<std::size_t>(p)) = key;
+        if (const auto outcome = page_key_outcome(key)) {
+            return *outcome;
+        }
+        console.write_at(typing_row, p, typed_glyph(key));
+        if (error_shown) {
+            blank_row(console, message_row);
+            error_shown = false;
+        }
+        const char wanted = expected[static_cast<std::size_t>(p - 1)];
+        if (key_matches(key, wanted)) {
+            ++p;
+        } else {
+            show_error(console, wanted);
+            error_shown = true;
+            console.show_cursor();
+        }
+        console.locate(typing_row, p);
+    }
+    console.hide_cursor();
+    blank_row(console, typing_row);
+    return CheckOutcome::completed;
+}
+
+}  // namespace game
