@@ -1,0 +1,62 @@
+// The sound of the PC speaker as samples: a queue of tones played as square
+// waves at the pitches the PC timer chip could make, with soft edges so that
+// tones start and stop without clicks. Knows nothing of the audio device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "console/speaker.h"
+
+namespace console {
+
+inline constexpr double timer_clock = 1193182.0;  // Hz, the input clock of the PC timer chip
+
+// The pitch the speaker really sounds for `frequency`: the timer divides its
+// clock by a whole number.
+double timer_frequency(double frequency);
+
+class SquareWave {
+  public:
+    // Tones queued beyond this many are dropped: more than a minute and a
+    // half of beeps, so only a key held down long could reach it.
+    static constexpr std::size_t capacity = 512;
+    static constexpr double volume = 0.22;         // of full scale
+    static constexpr double ramp_seconds = 0.003;  // fade in and out of every tone
+
+    explicit SquareWave(int sample_rate);
+
+    // Adds the tones behind those still queued.
+    void queue(const std::vector<Tone>& tones);
+    // Fades the sounding tone out within the ramp and drops the rest.
+    void silence();
+    // Fills `samples` with what comes next; silence once the queue is empty.
+    // Neither allocates nor frees, so the audio thread may call it.
+    void render(std::span<std::int16_t> samples);
+    bool idle() const { return m_count == 0; }
+
+  private:
+    // One tone in samples: a wave period of `1 / phase_step` samples for
+    // `sounding` samples, then silence up to `length`.
+    struct Segment {
+        double phase_step = 0;
+        std::int64_t sounding = 0;
+        std::int64_t length = 0;
+        std::int64_t ramp = 0;
+    };
+
+    Segment segment_of(const Tone& tone) const;
+    double next_sample(const Segment& segment);
+    void drop_head();
+
+    int m_sample_rate;
+    std::array<Segment, capacity> m_queue{};
+    std::size_t m_head = 0;
+    std::size_t m_count = 0;
+    std::int64_t m_position = 0;  // samples into the head segment
+    double m_phase = 0;           // 0 to 1 through the wave period
+};
+
+}  // namespace console
