@@ -1,0 +1,84 @@
+// The key poll's function-key texts and the emptying of the keyboard.
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "console/test_backend.h"
+
+namespace console {
+namespace {
+
+class FunctionKeyTest : public ::testing::Test {
+  protected:
+    // Every key that the polls deliver until nothing waits.
+    std::vector<std::string> polled_keys() {
+        std::vector<std::string> keys;
+        for (std::string key = m_terminal.console.key_poll(); !key.empty();
+             key = m_terminal.console.key_poll()) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+
+    TestTerminal m_terminal;
+    Console& m_console = m_terminal.console;
+};
+
+using Keys = std::vector<std::string>;
+
+TEST_F(FunctionKeyTest, WithoutTextTheKeyGivesItsCodePair) {
+    m_terminal.backend.press(keys::function_key(1));
+    EXPECT_EQ(polled_keys(), Keys{std::string("\0;", 2)});  // 0 and 59
+}
+
+TEST_F(FunctionKeyTest, TextIsDeliveredOneCharacterPerPoll) {
+    m_console.set_function_key_text(1, "\x82");
+    m_console.set_function_key_text(10, "RUN\r");
+    m_terminal.backend.press(keys::function_key(10));
+    m_terminal.backend.press(keys::function_key(1));
+    m_terminal.backend.press(keys::function_key(2));
+    EXPECT_EQ(polled_keys(), (Keys{"R", "U", "N", "\r", "\x82", keys::function_key(2)}));
+}
+
+TEST_F(FunctionKeyTest, EmptyTextRestoresTheCodePair) {
+    m_console.set_function_key_text(1, "\x82");
+    m_console.set_function_key_text(1, "");
+    m_terminal.backend.press(keys::function_key(1));
+    EXPECT_EQ(polled_keys(), Keys{keys::function_key(1)});
+}
+
+TEST_F(FunctionKeyTest, TextIsCutToFifteenCharacters) {
+    m_console.set_function_key_text(3, "ABCDEFGHIJKLMNOPQRST");
+    m_terminal.backend.press(keys::function_key(3));
+    const Keys expected{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O"};
+    EXPECT_EQ(polled_keys(), expected);
+}
+
+TEST_F(FunctionKeyTest, OtherExtendedKeysPassThrough) {
+    m_console.set_function_key_text(1, "x");
+    m_terminal.backend.press(keys::extended(keys::scan_up));
+    m_terminal.backend.press(keys::extended(keys::scan_f1 + 10));  // F11 is not one of the ten
+    EXPECT_EQ(polled_keys(), (Keys{keys::extended(keys::scan_up), keys::extended(69)}));
+}
+
+TEST_F(FunctionKeyTest, EmptyKeyboardDropsWaitingKeysAndTheRestOfAText) {
+    m_console.set_function_key_text(2, "ABC");
+    m_terminal.backend.press(keys::function_key(2));
+    m_terminal.backend.type("xy");
+    EXPECT_EQ(m_console.key_poll(), "A");
+    m_console.empty_keyboard();
+    EXPECT_EQ(m_console.key_poll(), "");
+    EXPECT_EQ(m_terminal.backend.keys_left(), 0u);
+}
+
+TEST_F(FunctionKeyTest, EmptyKeyboardLeavesKeysThatComeLater) {
+    m_terminal.backend.press("a");
+    m_terminal.backend.press("b", std::chrono::milliseconds(500));
+    m_console.empty_keyboard();
+    m_terminal.backend.advance(std::chrono::seconds(1));
+    EXPECT_EQ(polled_keys(), Keys{"b"});
+}
+
+}  // namespace
+}  // namespace console
