@@ -5,7 +5,7 @@ SANITIZE   ?= build-sanitize
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build play practice test unit-test sanitize-test bench format clean
+.PHONY: all deps build play practice test unit-test sanitize-test bench package format clean
 
 all: build
 
@@ -38,6 +38,10 @@ test: unit-test sanitize-test
 
 bench: build
 	bench/run $(BUILD)
+
+# The Debian package of both programs, written into the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
