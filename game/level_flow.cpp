@@ -1,14 +1,117 @@
-// The level flow: level entry, finger guide page, after-letter branch and congratulations page.
+// The level flow: the pages that open a level and hand one section over to
+// the next, and the congratulations page that closes a section played
+// without errors.
 #include "game/level_flow.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/page_keys.h"
+#include "game/tables.h"
 
 namespace game {
 
-GameScreen level_entry(console::Console&, GameState&) { return GameScreen::program_end; }
+namespace {
 
-GameScreen finger_guide_page(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr std::string_view placement_left = "  Place the fingers of your left hand on the letters";
+constexpr std::string_view placement_right =
+    "`asdf'  and the fingers of your right hand on the letters `jkl;'.";
+constexpr std::string_view congratulations_text = "  Congratulations, you made no errors, ";
+constexpr std::string_view proceed_text = "  Press the enter key to proceed.";
+constexpr std::string_view congratulations_key_line = "F1 to next, F2 to last, ESC to Menu.";
 
-GameScreen after_letter_branch(console::Console&, GameState&) { return GameScreen::program_end; }
+void draw_finger_guide_heading(console::Console& console, int level) {
+    console.locate(2, 24);
+    console.hide_cursor();
+    console.write("LEVEL");
+    console.write_number(static_cast<float>(level));
+    console.write("  LETTERS");
+    console.line_end();
+}
 
-GameScreen congratulations_page(console::Console&, GameState&) { return GameScreen::program_end; }
+void draw_finger_guide_lines(console::Console& console, int level) {
+    const FingerGuide guide = finger_guide(level);
+    if (!guide.first.empty()) {
+        console.write_at(7, 3, guide.first);
+    }
+    if (!guide.second.empty()) {
+        console.write_at(8, 1, guide.second);
+    }
+}
+
+void draw_congratulations(console::Console& console, const GameState& state) {
+    console.line_end();
+    console.write(congratulations_text);
+    console.write(state.player_name);
+    console.write(".");
+    console.line_end();
+    console.line_end();
+    console.write(proceed_text);
+    console.line_end();
+    console.locate(25, 1);
+    console.hide_cursor();
+    console.write(congratulations_key_line);
+}
+
+// The page that a key on the congratulations page leads to, tested in this
+// order; none for a key the page does not know.
+std::optional<GameScreen> congratulations_answer(const std::string& key, GameState& state) {
+    const bool after_letters = state.finished_section == FinishedSection::letters;
+    if (key == escape_key) {
+        return GameScreen::main_menu;
+    }
+    if (key == f2_key) {
+        if (after_letters) {
+            return GameScreen::letter_race;
+        }
+        state.score = state.carried_score;
+        return GameScreen::word_race;
+    }
+    if (key == f1_key || key == enter_key) {
+        return after_letters ? GameScreen::after_letter_branch : GameScreen::replay_question;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+GameScreen level_start(const GameState& state) {
+    return state.word_step_factor == advanced_word_factor ? GameScreen::letter_introduction
+                                                          : GameScreen::finger_guide_page;
+}
+
+GameScreen level_entry(console::Console&, GameState& state) {
+    return level_start(state);
+}
+
+// The page waits for no key: the opening exercises draw below it, on the
+// same screen, from row 9.
+GameScreen finger_guide_page(console::Console& console, GameState& state) {
+    console.clear();
+    draw_finger_guide_heading(console, state.level);
+    console.write_at(4, 1, placement_left);
+    console.line_end();
+    console.write(placement_right);
+    console.line_end();
+    draw_finger_guide_lines(console, state.level);
+    return state.advanced() ? GameScreen::letter_introduction : GameScreen::exercise_1;
+}
+
+GameScreen after_letter_branch(console::Console&, GameState& state) {
+    return state.letter_step_factor >= intermediate_letter_factor ? GameScreen::word_practice_page
+                                                                  : GameScreen::word_introduction;
+}
+
+// Drawn below the results that sent it, without clearing; a key pressed
+// before the page was drawn is taken as the answer.
+GameScreen congratulations_page(console::Console& console, GameState& state) {
+    draw_congratulations(console, state);
+    for (;;) {
+        if (const auto next = congratulations_answer(console.wait_key(), state)) {
+            return *next;
+        }
+    }
+}
 
 }  // namespace game

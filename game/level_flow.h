@@ -7,6 +7,11 @@
 
 namespace game {
 
+// The first page of a level for the player's skill level: the letter
+// section's introduction for Advanced players, the finger guide page for
+// the others. The menu and the level entry start a level by this rule.
+GameScreen level_start(const GameState& state);
+
 GameScreen level_entry(console::Console& console, GameState& state);
 GameScreen finger_guide_page(console::Console& console, GameState& state);
 GameScreen after_letter_branch(console::Console& console, GameState& state);
