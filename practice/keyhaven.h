@@ -3,9 +3,19 @@
 #pragma once
 
 #include "console/console.h"
+#include "practice/practice_screen.h"
+#include "practice/program_values.h"
 
 namespace practice {
 
+// Runs one screen and names the next.
+PracticeScreen run_screen(PracticeScreen screen, console::Console& console, ProgramValues& values);
+
+// Runs the screens from `first` until the program ends, then ends it: a
+// line end, and the practice file closed.
+void run_screens(console::Console& console, ProgramValues& values, PracticeScreen first);
+
+// Runs keyhaven from its title screen until the program ends.
 void run_keyhaven(console::Console& console);
 
 }  // namespace practice

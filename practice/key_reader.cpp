@@ -1,0 +1,83 @@
+// The key reader and the halt.
+#include "practice/key_reader.h"
+
+#include "console/keys.h"
+#include "practice/layout.h"
+
+namespace practice {
+
+namespace {
+
+bool is_halt_key(const std::string& key) {
+    return console::keys::scan_code(key) == console::keys::scan_f1;
+}
+
+// Waits in the operating system until a key comes or the clock text is due
+// to change, so the clock is drawn once a second and the wait never spins.
+// Returns "" when the clock moved on before a key came.
+std::string wait_for_key(console::Console& console, ProgramValues& values) {
+    refresh_clock(console, values);
+    return console.wait_key_until(console.next_clock_change());
+}
+
+void write_halt_key(console::Console& console, console::Colour colour) {
+    console.set_colour(colour);
+    console.write_at(key_help_row, halt_key_column, halt_key_name);
+}
+
+// The halt: "F1" blinks and every key but a second F1 is dropped, ESC and
+// Enter included; the time base then moves later by the halt's length.
+void halt(console::Console& console, ProgramValues& values) {
+    const ClockTime halted_at = clock_time_of(console.clock_text());
+    write_halt_key(console, console::blinking_reverse_colours);
+    while (!is_halt_key(wait_for_key(console, values))) {
+    }
+    const ClockTime restarted_at = clock_time_of(console.clock_text());
+    values.time_base = moved_time_base(values.time_base, halt_length(halted_at, restarted_at));
+    write_halt_key(console, console::reverse_colours);
+}
+
+bool is_printable(unsigned char code) {
+    return code >= 32 && code <= 126;
+}
+
+}  // namespace
+
+bool KeyReading::is_enter() const {
+    return outcome == ReaderOutcome::key && key == console::keys::enter;
+}
+
+void refresh_clock(console::Console& console, ProgramValues& values) {
+    std::string clock = console.clock_text();
+    if (clock == values.shown_clock) {
+        return;
+    }
+    console.set_colour(console::reverse_colours);
+    console.write_at(clock_row, clock_column, clock);
+    values.shown_clock = std::move(clock);
+}
+
+KeyReading read_key(console::Console& console, ProgramValues& values) {
+    for (;;) {
+        const std::string key = wait_for_key(console, values);
+        if (console::keys::is_extended(key)) {
+            if (is_halt_key(key) && values.halt_switch == HaltSwitch::on) {
+                halt(console, values);
+            }
+            continue;
+        }
+        if (key.size() != 1) {
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(key.front());
+        if (code == console::keys::escape) {
+            return KeyReading{ReaderOutcome::closing_screen, 0};
+        }
+        if (code == console::keys::enter || is_printable(code)) {
+            values.last_key = key;
+            return KeyReading{ReaderOutcome::key, key.front()};
+        }
+    }
+}
+
+}  // namespace practice

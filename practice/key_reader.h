@@ -1,0 +1,34 @@
+// The key reader: the one way keyhaven waits for a key. It keeps the panel's
+// clock running while it waits, halts the time count on F1 and turns ESC
+// into the closing screen.
+#pragma once
+
+#include "console/console.h"
+#include "practice/program_values.h"
+
+namespace practice {
+
+// ESC does not come back to the caller as a key: the reader answers that
+// the closing screen follows, and the caller gives up its work and names
+// that screen, so the program loop runs it next. No screen is stacked.
+enum class ReaderOutcome { key, closing_screen };
+
+struct KeyReading {
+    ReaderOutcome outcome = ReaderOutcome::key;
+    // Enter (13) or a printable character 32 to 126, when a key came.
+    char key = 0;
+
+    bool closing_screen_follows() const { return outcome == ReaderOutcome::closing_screen; }
+    bool is_enter() const;
+};
+
+// Waits for the next accepted key. While it waits the clock stays current;
+// F1 with the halt switch on runs the halt; every other key that is not
+// Enter, ESC or printable is dropped.
+KeyReading read_key(console::Console& console, ProgramValues& values);
+
+// Draws the clock text in the panel when it reads differently from what the
+// panel shows.
+void refresh_clock(console::Console& console, ProgramValues& values);
+
+}  // namespace practice

@@ -1,0 +1,43 @@
+// The program-wide values of keyhaven: one record for the whole run that
+// carries the halt switch, the time base, the run's totals and the practice
+// file from one screen to the next.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "console/text_file.h"
+#include "practice/typing_time.h"
+
+namespace practice {
+
+// Whether F1 may halt the time count: off at the go-on prompt and on the
+// closing screen, on during practice.
+enum class HaltSwitch { off, on };
+
+struct ProgramValues {
+    HaltSwitch halt_switch = HaltSwitch::off;
+    // The moment typing time is counted from; every halt moves it later.
+    ClockTime time_base{};
+    // The key the key reader returned most recently.
+    std::string last_key;
+    // The clock text the statistics panel shows, so that it is drawn again
+    // only when the time of day reads differently.
+    std::string shown_clock;
+
+    // The run's totals; whole numbers, never reset.
+    float keystroke_total = 0;
+    float error_total = 0;
+    float word_total = 0;
+    // As last computed at an Enter; 0 until then.
+    float accuracy = 0;
+    float words_per_minute = 0;
+
+    // Where the file check found "keyhaven.fil"; empty when it did not.
+    std::filesystem::path practice_file_path;
+    // Open from the start of practice until the closing screen.
+    std::optional<console::TextFileReader> practice_file;
+};
+
+}  // namespace practice
