@@ -1,8 +1,182 @@
-// The main menu and the player set-up: level, name and skill level.
+// The main menu and the player set-up: the choice of level (or 17 to quit),
+// the player name and the skill level, asked afresh on every visit.
 #include "game/menu.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/numbers.h"
+#include "game/entry_field.h"
+#include "game/level_flow.h"
+#include "game/tables.h"
 
 namespace game {
 
-GameScreen main_menu(console::Console&, GameState&) { return GameScreen::program_end; }
+namespace {
+
+constexpr std::array<std::string_view, 20> menu_rows = {
+    "                         QUILLDRIFT",
+    "",
+    "",
+    "Each level adds the letters and symbols shown to those of",
+    "all previous levels.",
+    "",
+    "Level   Letters              Level   Letters",
+    "=====   =======              =====   =======",
+    "",
+    "1       asdf jkl;             9      bm",
+    "2       gh                   10      c comma",
+    "3       ei                   11      x period z backslash",
+    "4       wo                   12      question mark",
+    "5       ru                   13      1290",
+    "6       ty                   14      3478",
+    "7       qp                   15      56",
+    "8       vn                   16      Uppercase # $ &",
+    "               17  Quit",
+    "",
+    "",
+};
+
+constexpr std::string_view choice_prompt =
+    "Enter the number of your choice, and then press the space bar.";
+constexpr std::string_view choice_refusal = "YOU MUST ENTER A NUMBER FROM 1 TO 17";
+constexpr std::string_view name_prompt =
+    "Type in your (first or last) name and press the space bar.";
+constexpr std::string_view asterisk_row =
+    "******************************************************************";
+constexpr std::string_view skill_question =
+    "Are you a Beginning, Intermediate or Advanced touch typist (B/I/A)?";
+constexpr std::string_view skill_refusal = "Please enter B or I or A.";
+
+constexpr int quit_choice = 17;
+
+struct SkillLevel {
+    char key;  // upper case; the lower case key is taken as well
+    float letter_step_factor;
+    float word_step_factor;
+};
+
+constexpr std::array<SkillLevel, 3> skill_levels = {{
+    {'B', beginning_letter_factor, beginning_word_factor},
+    {'I', intermediate_letter_factor, intermediate_word_factor},
+    {'A', advanced_letter_factor, advanced_word_factor},
+}};
+
+void write_line(console::Console& console, std::string_view text) {
+    console.write(text);
+    console.line_end();
+}
+
+void draw_menu(console::Console& console) {
+    console.clear();
+    for (const std::string_view text : menu_rows) {
+        write_line(console, text);
+    }
+}
+
+// The number a choice reads as: its first two characters (the one typed,
+// or the space itself when none was) by the value of a text.
+float choice_value(const GameState& state, int count) {
+    std::string text = state.key_buffer[1];
+    if (count >= 2) {
+        text += state.key_buffer[2];
+    }
+    return console::value_of_text(text);
+}
+
+bool valid_choice(float value) {
+    return value == console::whole_part(value) && value >= 1 && value <= quit_choice;
+}
+
+// Asks for the choice until it is a whole number from 1 to 17. The menu is
+// not drawn again after a refusal; the question follows on the next row.
+int read_choice(console::Console& console, GameState& state) {
+    for (;;) {
+        write_line(console, choice_prompt);
+        const int count = run_entry_field(console, state, EnterKey::stored);
+        console.line_end();
+        const float value = choice_value(state, count);
+        if (valid_choice(value)) {
+            return static_cast<int>(value);
+        }
+        console.beep();
+        write_line(console, choice_refusal);
+    }
+}
+
+// The characters typed into the name field, or a single blank when the
+// space bar came first.
+std::string typed_name(const GameState& state, int count) {
+    if (count == 0) {
+        return " ";
+    }
+    std::string name;
+    for (int place = 1; place <= count; ++place) {
+        name.append(state.key_buffer[place]);
+    }
+    return name;
+}
+
+void read_player_name(console::Console& console, GameState& state) {
+    console.clear();
+    console.empty_keyboard();
+    console.line_end();
+    write_line(console, name_prompt);
+    console.locate(3, 1);
+    const int count = run_entry_field(console, state, EnterKey::ignored);
+    state.player_name = typed_name(state, count);
+}
+
+std::optional<SkillLevel> skill_level_for(const std::string& key) {
+    for (const SkillLevel& skill : skill_levels) {
+        if (key.size() == 1 && (key[0] == skill.key || key[0] == skill.key + ('a' - 'A'))) {
+            return skill;
+        }
+    }
+    return std::nullopt;
+}
+
+// The answer is not echoed; a wrong key is refused and the question
+// written again below.
+SkillLevel read_skill_level(console::Console& console) {
+    for (;;) {
+        write_line(console, skill_question);
+        write_line(console, asterisk_row);
+        if (const auto skill = skill_level_for(console.wait_key())) {
+            return *skill;
+        }
+        console.beep();
+        write_line(console, skill_refusal);
+    }
+}
+
+void set_level(GameState& state, int level) {
+    state.level = level;
+    state.pool_size = pool_size_for(level);
+    state.score = 0;
+    state.best_score = 0;
+}
+
+}  // namespace
+
+GameScreen main_menu(console::Console& console, GameState& state) {
+    draw_menu(console);
+    const int choice = read_choice(console, state);
+    if (choice == quit_choice) {
+        return GameScreen::program_end;
+    }
+    set_level(state, choice);
+    read_player_name(console, state);
+    console.empty_keyboard();
+    console.line_end();
+    console.line_end();
+    write_line(console, asterisk_row);
+    const SkillLevel skill = read_skill_level(console);
+    state.letter_step_factor = skill.letter_step_factor;
+    state.word_step_factor = skill.word_step_factor;
+    return level_start(state);
+}
 
 }  // namespace game
