@@ -35,9 +35,9 @@ std::optional<CheckOutcome> page_key_outcome(const std::string& key) {
 
 // How a key looks on the typing row. A one-character key is drawn as its
 // byte, so a control key shows the code-page-437 glyph of its code as the PC
-// screen would (Backspace a inverse dot, Enter a note); a key with a
-// two-character code (arrows, the other function keys) has no character of
-// its own and shows as a blank. Either way it is a wrong key.
+// screen would (Backspace the inverse bullet, Enter the musical note); a key
+// with a two-character code (arrows, the other function keys) has no
+// character of its own and shows as a blank. Either way it is a wrong key.
 std::string_view typed_glyph(const std::string& key) {
     return key.size() == 1 ? std::string_view{key} : std::string_view{" "};
 }
