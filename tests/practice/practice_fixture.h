@@ -12,6 +12,7 @@
 #include "console/keys.h"
 #include "console/test_backend.h"
 #include "practice/keyhaven.h"
+#include "practice/practice_file.h"
 
 namespace practice {
 
@@ -85,6 +86,21 @@ struct PracticeSession {
             }
         }
         return true;
+    }
+
+    // The next practice line, or "<no lines>" or "<unreadable>" where the
+    // practice file gives out.
+    std::string next_line_text() {
+        PracticeLine next = next_practice_line(values);
+        switch (next.outcome) {
+            case LineOutcome::line:
+                return next.text;
+            case LineOutcome::no_lines:
+                return "<no lines>";
+            case LineOutcome::unreadable:
+                return "<unreadable>";
+        }
+        return {};
     }
 
     std::size_t beeps() const { return backend.played().size(); }

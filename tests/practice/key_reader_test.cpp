@@ -1,0 +1,111 @@
+// The key reader: the live clock, the F1 halt and the keys it drops.
+#include <gtest/gtest.h>
+
+#include "practice_fixture.h"
+
+namespace practice {
+namespace {
+
+using namespace std::chrono_literals;
+using console::blinking_reverse_colours;
+using console::reverse_colours;
+
+class KeyReaderTest : public PracticeTest {
+  protected:
+    void SetUp() override { write_practice_file("ab cd\r\nnext line\r\n"); }
+};
+
+TEST_F(KeyReaderTest, WhileHaltedOnlyASecondF1Continues) {
+    press(enter);
+    press(f1);
+    press(escape);
+    press(enter);
+    type("a");
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(20, 34, 2), "F1");
+    EXPECT_EQ(colour_at(20, 34), blinking_reverse_colours);
+    EXPECT_EQ(colour_at(20, 35), blinking_reverse_colours);
+    EXPECT_EQ(text_at(14, 39, 5), "ab cd");
+    EXPECT_EQ(values.keystroke_total, 0);
+    EXPECT_EQ(values.halt_switch, HaltSwitch::on);
+}
+
+TEST_F(KeyReaderTest, SecondF1RestartsAndTypingGoesOn) {
+    press(enter);
+    press(f1);
+    press(escape);
+    press(f1);
+    type("a");
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(colour_at(20, 34), reverse_colours);
+    EXPECT_EQ(values.keystroke_total, 1);
+    EXPECT_EQ(text_at(16, 39, 2), "a_");
+}
+
+// Backspace, Tab, the arrows and the other function keys are dropped at
+// every waiting point; so are characters above 126.
+TEST_F(KeyReaderTest, KeysWithoutAUseAreDropped) {
+    press(enter);
+    for (const std::string& key :
+         {std::string(1, '\b'), std::string(1, '\t'),
+          console::keys::extended(console::keys::scan_up), console::keys::function_key(2),
+          console::keys::function_key(10), console::keys::code(127), console::keys::code(200)}) {
+        press(key);
+    }
+    type("a");
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(values.keystroke_total, 1);
+    EXPECT_EQ(text_at(16, 39, 2), "a_");
+    EXPECT_EQ(values.last_key, "a");
+}
+
+// 30 s, a 5-minute halt, 30 s: one minute of typing for one word.
+TEST_F(KeyReaderTest, HaltDoesNotCountInTheTypingTime) {
+    press(enter);
+    press("a", 30s);
+    press(f1);
+    press(f1, 300s);
+    press(enter, 30s);
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(values.word_total, 1);
+    EXPECT_EQ(values.words_per_minute, 1);
+    EXPECT_EQ(text_at(23, 72, 6), "  1.00");
+}
+
+// Practice starts at 23:59:40; the halt runs from 23:59:50 to 00:00:10.
+TEST_F(KeyReaderTest, HaltAcrossMidnightMovesTheTimeBaseBy20Seconds) {
+    backend.set_local_time({2026, 12, 31, 23, 59, 40, 0});
+    press(enter);
+    press(f1, 10s);
+    press(f1, 20s);
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(values.time_base, (ClockTime{24, 0, 0}));
+}
+
+// The clock is drawn once a second, not once a poll, during every wait.
+TEST_F(KeyReaderTest, ClockIsRedrawnOnlyWhenItChanges) {
+    struct Case {
+        const char* name;
+        bool in_halt;
+    };
+    for (const Case c : {Case{"go-on prompt", false}, Case{"halt", true}}) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session;
+        session.write_practice_file("ab\r\n");
+        if (c.in_halt) {
+            session.press(enter);
+            session.press(f1);
+            session.press(f1, 60s);
+        } else {
+            session.press(enter, 60s);
+        }
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.text_at(22, 37, 8), "10:01:00");
+        EXPECT_GE(session.backend.presents(), 60u);
+        EXPECT_LE(session.backend.presents(), 64u);
+        EXPECT_LE(session.backend.polls(), 64u);
+    }
+}
+
+}  // namespace
+}  // namespace practice

@@ -1,0 +1,214 @@
+// The typing loop: echo, totals, the word count and the statistics panel.
+#include <gtest/gtest.h>
+
+#include "practice/statistics.h"
+#include "practice_fixture.h"
+
+namespace practice {
+namespace {
+
+using namespace std::chrono_literals;
+using console::blinking_reverse_colours;
+using console::bright_colours;
+
+class TypingLoopTest : public PracticeTest {
+  protected:
+    // Practice of the given file with `keys` typed at once.
+    void practise(std::string_view file, std::string_view keys) {
+        write_practice_file(file);
+        press(enter);
+        type(keys);
+        EXPECT_FALSE(run_from());
+    }
+};
+
+TEST_F(TypingLoopTest, LineIsCentredOnColumn41WithTheMarkerUnderIt) {
+    struct Case {
+        std::string line;
+        int first_column;
+    };
+    for (const Case& c : {Case{"a", 41}, Case{"ab cd", 39}, Case{std::string(40, 'x'), 21},
+                          Case{std::string(41, 'x'), 21}, Case{std::string(78, 'x'), 2}}) {
+        SCOPED_TRACE(c.line.size());
+        PracticeSession session;
+        session.write_practice_file(c.line + "\r\n");
+        session.press(enter);
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.text_at(14, c.first_column, c.line.size()), c.line);
+        EXPECT_EQ(session.cell(14, c.first_column - 1).character, ' ');
+        EXPECT_TRUE(session.all_in(14, c.first_column,
+                                   c.first_column + static_cast<int>(c.line.size()) - 1,
+                                   bright_colours));
+        EXPECT_EQ(session.text_at(16, c.first_column, 2), "_ ");
+        EXPECT_EQ(session.colour_at(16, c.first_column), bright_colours);
+    }
+}
+
+// "ab cd" from column 39: right "a", wrong "x" for "b", right blank, wrong
+// blank for "c".
+TEST_F(TypingLoopTest, RightKeysBrightWrongKeysBlinkingWithABeep) {
+    practise("ab cd\r\n", "ax  ");
+    EXPECT_EQ(text_at(16, 39, 5), "ax  _");
+    EXPECT_EQ(colour_at(16, 39), bright_colours);
+    EXPECT_EQ(colour_at(16, 40), blinking_reverse_colours);
+    EXPECT_EQ(colour_at(16, 41), bright_colours);
+    EXPECT_EQ(colour_at(16, 42), blinking_reverse_colours);
+    EXPECT_EQ(colour_at(16, 43), bright_colours);
+    EXPECT_EQ(text_at(22, 1, 16), "Keystrokes     4");
+    EXPECT_EQ(text_at(23, 1, 16), "Errors         2");
+    EXPECT_EQ(beeps(), 2u);
+    // The beeps are queued in the background: typing is not held up.
+    EXPECT_LT(backend.elapsed(), 10ms);
+    // Accuracy and words per minute wait for Enter.
+    EXPECT_EQ(text_at(22, 72, 6), "100.00");
+}
+
+TEST_F(TypingLoopTest, CaseCounts) {
+    practise("Ab\r\n", "aB");
+    EXPECT_EQ(values.error_total, 2);
+}
+
+TEST_F(TypingLoopTest, KeysPastTheEndAreErrors) {
+    practise("ab\r\n", "abxyz");
+    EXPECT_EQ(text_at(16, 40, 6), "abxyz_");
+    EXPECT_TRUE(all_in(16, 42, 44, blinking_reverse_colours));
+    EXPECT_EQ(values.keystroke_total, 5);
+    EXPECT_EQ(values.error_total, 3);
+    EXPECT_EQ(beeps(), 3u);
+    EXPECT_EQ(values.word_total, 1);
+}
+
+// "ab" starts at column 40: keys 1 to 40 are echoed in columns 40 to 79,
+// then the marker stands at column 80 and further keys are ignored.
+TEST_F(TypingLoopTest, KeysOnceTheMarkerStandsAtColumn80AreIgnored) {
+    practise("ab\r\n", std::string(45, 'x'));
+    EXPECT_EQ(values.keystroke_total, 40);
+    EXPECT_EQ(cell(16, 79).character, 'x');
+    EXPECT_EQ(cell(16, 80).character, '_');
+    EXPECT_EQ(text_at(23, 1, 16), "Errors        40");
+}
+
+TEST_F(TypingLoopTest, LongLineIsCutTo79Characters) {
+    practise(std::string(79, 'a') + "bcd\r\n", "");
+    EXPECT_EQ(text_at(14, 2, 79), std::string(79, 'a'));
+    EXPECT_EQ(row(15), "");
+}
+
+TEST_F(TypingLoopTest, EnterOnTheFirstKeyShowsTheNextLineAndCountsNothing) {
+    practise("first\r\nsecond\r\n", "\r");
+    EXPECT_EQ(row(14), std::string(37, ' ') + "second");
+    EXPECT_EQ(row(16), std::string(37, ' ') + "_");
+    EXPECT_EQ(values.keystroke_total, 0);
+    EXPECT_EQ(text_at(22, 1, 16), "Keystrokes     0");
+    // The accuracy has not been computed yet, so its 0 is written.
+    EXPECT_EQ(text_at(22, 72, 6), "  0.00");
+    EXPECT_EQ(text_at(23, 72, 6), "  0.00");
+}
+
+TEST_F(TypingLoopTest, EnterDropsTheRestOfTheLine) {
+    practise("first\r\nsecond\r\n", "fi\r");
+    EXPECT_EQ(values.keystroke_total, 2);
+    EXPECT_EQ(text_at(14, 38, 6), "second");
+}
+
+// A word is counted at the key on its first letter or digit, right or
+// wrong; apostrophes and points split words.
+TEST_F(TypingLoopTest, WordCount) {
+    struct Case {
+        std::string_view line;
+        std::string_view typed;
+        float words;
+    };
+    for (const Case& c :
+         {Case{"can't", "can't", 2}, Case{"3.14", "3.14", 2}, Case{"can't 3.14", "xxxxxxxxxx", 4},
+          Case{"a  b", "a  b", 2}, Case{"hello world", "hel", 1}, Case{"hello world", "hello ", 1},
+          Case{"hello world", "hello w", 2}, Case{"ab", "abcd", 1}, Case{"--", "--", 0}}) {
+        SCOPED_TRACE(std::string(c.line) + " / " + std::string(c.typed));
+        PracticeSession session;
+        session.write_practice_file(std::string(c.line) + "\r\n");
+        session.press(enter);
+        session.type(c.typed);
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.values.word_total, c.words);
+    }
+}
+
+TEST_F(TypingLoopTest, WordsContinueOnTheNextLine) {
+    practise("ab\r\ncd\r\n", "ab\rc");
+    EXPECT_EQ(values.word_total, 2);
+}
+
+TEST_F(TypingLoopTest, ControlCharacterInALineIsDrawnAndCountsAsAnError) {
+    practise("a\tb\r\n", "axb");
+    EXPECT_EQ(cell(14, 41).character, '\t');
+    EXPECT_EQ(values.error_total, 1);
+}
+
+TEST_F(TypingLoopTest, EscapeKeepsTheTotalsOfTheUnfinishedLine) {
+    write_practice_file("abc\r\n");
+    press(enter);
+    type("ax\r");
+    type("ax");
+    press(escape);
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(22, 1, 16), "Keystrokes     4");
+    EXPECT_EQ(text_at(23, 1, 16), "Errors         2");
+    EXPECT_EQ(text_at(22, 72, 6), " 50.00");
+}
+
+// The statistics update at Enter, through the panel's number fields.
+class StatisticsPanelTest : public TypingLoopTest {};
+
+TEST_F(StatisticsPanelTest, AccuracyWithTwoDecimals) {
+    practise("abc\r\n", "abx\r");
+    EXPECT_EQ(text_at(22, 59, 21), "Accuracy      66.67 %");
+}
+
+TEST_F(StatisticsPanelTest, KeystrokeTotalWithThousandsSeparator) {
+    values.keystroke_total = 1233;
+    values.error_total = 999;
+    practise("ab\r\n", "x");
+    EXPECT_EQ(text_at(22, 1, 16), "Keystrokes 1,234");
+    EXPECT_EQ(text_at(23, 1, 16), "Errors     1,000");
+}
+
+// 17 words in one second: 1020 words per minute, past the field.
+TEST_F(StatisticsPanelTest, WordsPerMinuteTooWideForTheField) {
+    std::string line;
+    for (int word = 0; word < 17; ++word) {
+        line += "a ";
+    }
+    write_practice_file(line + "\r\n");
+    press(enter);
+    type(line);
+    press(enter, 1s);
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(23, 59, 21), "Words/Minute %1020.00");
+}
+
+// The first Enter in the second practice started keeps the previous 0.
+TEST_F(StatisticsPanelTest, WordsPerMinuteAtNoTypingTimeKeepsThePreviousValue) {
+    practise("ab\r\n", "ab\r");
+    EXPECT_EQ(values.words_per_minute, 0);
+    EXPECT_EQ(text_at(23, 72, 6), "  0.00");
+    EXPECT_EQ(text_at(22, 72, 6), "100.00");
+}
+
+TEST_F(StatisticsPanelTest, DateIsWrittenAgainAtEnter) {
+    backend.set_local_time({2026, 12, 31, 23, 59, 59, 0});
+    write_practice_file("ab\r\n");
+    press(enter);
+    press(enter, 2s);
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(23, 36, 10), "01-01-2027");
+}
+
+TEST(Statistics, RatesKeepThePreviousValueWhenThereIsNothingToDivideBy) {
+    EXPECT_EQ(accuracy_of(0, 0, 42), 42);
+    EXPECT_EQ(accuracy_of(4, 1, 0), 75);
+    EXPECT_EQ(words_per_minute(5, 0, 7), 7);
+    EXPECT_EQ(words_per_minute(5, 30, 7), 10);
+}
+
+}  // namespace
+}  // namespace practice
