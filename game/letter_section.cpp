@@ -1,12 +1,224 @@
 // The letter section: introduction page, letter race and letter results page.
 #include "game/letter_section.h"
 
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "game/falling_race.h"
+#include "game/page_keys.h"
+#include "game/tables.h"
+
 namespace game {
 
-GameScreen letter_introduction(console::Console&, GameState&) { return GameScreen::program_end; }
+namespace {
 
-GameScreen letter_race(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr int target_column = 36;
+constexpr int banner_copies = 9;
 
-GameScreen letter_results(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr std::array<std::string_view, 15> introduction_rows = {
+    "  On the next screen near the bottom, a letter will appear between",
+    "",
+    "                      =====   =====",
+    "",
+    "  Type the letter which appears there.",
+    "",
+    "  You will have limited time, represented by a letter descending from the top",
+    "of the screen.  When the time is up, you will hear a beep.",
+    "",
+    "  If you type the wrong letter, you will hear a beep.",
+    "",
+    "  Place the fingers of your left hand on asdf, and the fingers of your right",
+    "hand on jkl;",
+    "",
+    "  Press `f' to begin.",
+};
+
+// The cursor leaves every page of the section hidden, shaped as scan line 7.
+void hide_block_cursor(console::Console& console) {
+    console.hide_cursor();
+    console.set_cursor_shape(7, 7);
+}
+
+void draw_introduction(console::Console& console, const GameState& state) {
+    console.clear();
+    console.write_at(2, 24, "LEVEL");
+    console.write_number(static_cast<float>(state.level));
+    console.write("  LETTERS");
+    console.line_end();
+    console.locate(5, 1);
+    for (const std::string_view row : introduction_rows) {
+        console.write(row);
+        console.line_end();
+    }
+    console.hide_cursor();
+    console.write_at(25, 1, page_key_line);
+    // A block cursor blinks where the letter will stand, between the markers.
+    console.set_cursor_shape(0, 7);
+    console.locate(7, 29);
+    console.show_cursor();
+}
+
+// Seconds times hours of the clock text, each from its own reading, seconds
+// first: 0 whenever either reads 0.
+std::int32_t clock_seed(console::Console& console) {
+    const double seconds = clock_seconds(console.clock_text());
+    const double hours = clock_hours(console.clock_text());
+    return static_cast<std::int32_t>(std::lround(seconds * hours));
+}
+
+void set_up_letter_race(console::Console& console, GameState& state) {
+    console.clear();
+    hide_block_cursor(console);
+    console.reseed(clock_seed(console));
+    console.write_at(20, 29, "======   ======");
+    console.write_at(3, 60, "LEVEL ");
+    console.write_number(static_cast<float>(state.level));
+    console.write("  LETTERS");
+    console.line_end();
+    console.write_at(25, 1, page_key_line);
+}
+
+RaceParameters letter_race_parameters(const GameState& state) {
+    return RaceParameters{
+        .numbers_drawn = state.pool_size,
+        .falling_column = target_column,
+        .erase_text = " ",
+        .step_factor = state.letter_step_factor,
+        .warm_up = WarmUp::three_steps,
+        .hit_points = 2,
+        .arrow_column = target_column,
+        .fall_end_column = target_column,
+        .fall_end_text = " ",
+        .status_wording = " and your maximimum is",
+        .results_page = GameScreen::letter_results,
+    };
+}
+
+// The letters of the race: one character of the level's share of the
+// letter pool at a time, typed exactly.
+class LetterRace final : public RaceSection {
+  public:
+    LetterRace(console::Console& console, GameState& state) : m_console(console), m_state(state) {}
+
+    std::string put_item(int number, int) override {
+        m_target = letter_pool[static_cast<std::size_t>(number - 1)];
+        m_console.write_at(1, 32, std::string(banner_copies, m_target));
+        m_console.write_at(20, target_column, std::string(1, m_target));
+        return std::string(1, m_target);
+    }
+
+    KeyAnswer handle_key(const std::string& key) override {
+        if (key.size() == 1 && key[0] == m_target) {
+            return KeyAnswer::hit();
+        }
+        if (key == escape_key) {
+            return KeyAnswer::leave(GameScreen::main_menu);
+        }
+        if (key == f1_key) {
+            return KeyAnswer::leave(GameScreen::letter_results);
+        }
+        if (key == f2_key) {
+            return KeyAnswer::leave(GameScreen::letter_introduction);
+        }
+        // The falling letter goes into the list, not the key typed, and it
+        // can still be hit.
+        m_console.beep();
+        record_error(m_state, m_target);
+        return KeyAnswer::go_on();
+    }
+
+  private:
+    console::Console& m_console;
+    GameState& m_state;
+    char m_target = ' ';
+};
+
+void write_score_line(console::Console& console, const GameState& state) {
+    console.write("You scored");
+    console.write_number(state.score);
+    console.write("and the maximum you have obtained on this level is");
+    console.write_number(state.best_score);
+    console.write(".");
+    console.line_end();
+}
+
+void write_error_lines(console::Console& console, const GameState& state) {
+    console.write("You made");
+    console.write_number(static_cast<float>(state.error_count));
+    console.write("error(s) ");
+    console.write(state.player_name);
+    console.write(".");
+    console.line_end();
+    console.line_end();
+    console.write("Your error(s) were the letters ");
+    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
+        console.write(state.key_buffer[place]);
+        console.write(",");
+    }
+    console.line_end();
+}
+
+constexpr PracticePrompts letter_prompts{
+    1,
+    "If you would like to practice these letters, do so now.",
+    "When you are done, simply press the enter key",
+};
+
+}  // namespace
+
+GameScreen letter_introduction(console::Console& console, GameState& state) {
+    draw_introduction(console, state);
+    for (;;) {
+        const std::string key = console.wait_key();
+        if (key == f2_key) {
+            hide_block_cursor(console);
+            return state.advanced() ? GameScreen::main_menu : GameScreen::exercise_4;
+        }
+        if (key == escape_key) {
+            hide_block_cursor(console);
+            return GameScreen::main_menu;
+        }
+        if (key == "f" || key == f1_key) {
+            hide_block_cursor(console);
+            return GameScreen::letter_race;
+        }
+    }
+}
+
+GameScreen letter_race(console::Console& console, GameState& state) {
+    set_up_letter_race(console, state);
+    FallingRace race(console, state, letter_race_parameters(state));
+    state.error_count = 0;
+    state.score = 0;
+    LetterRace letters(console, state);
+    return race.run(letters);
+}
+
+GameScreen letter_results(console::Console& console, GameState& state) {
+    give_page_key_codes(console);
+    console.clear();
+    console.write_at(2, 32, "LEVEL");
+    console.write_number(static_cast<float>(state.level));
+    console.write(" LETTERS");
+    console.line_end();
+    console.line_end();
+    write_score_line(console, state);
+    if (state.error_count == 0) {
+        state.finished_section = FinishedSection::letters;
+        return GameScreen::congratulations_page;
+    }
+    write_error_lines(console, state);
+    switch (practice_pause(console, letter_prompts)) {
+        case PauseExit::main_menu:
+            return GameScreen::main_menu;
+        case PauseExit::replay:
+            return GameScreen::letter_race;
+        case PauseExit::way_on:
+            break;
+    }
+    console.hide_cursor();
+    return GameScreen::after_letter_branch;
+}
 
 }  // namespace game

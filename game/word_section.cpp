@@ -1,14 +1,284 @@
 // The word section: introduction, additional instructions, word race and word results page.
 #include "game/word_section.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "game/falling_race.h"
+#include "game/page_keys.h"
+#include "game/tables.h"
+
 namespace game {
 
-GameScreen word_introduction(console::Console&, GameState&) { return GameScreen::program_end; }
+namespace {
 
-GameScreen word_additional_instructions(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr int word_column = 39;
+constexpr int echo_row = 21;
+constexpr std::array<int, 5> banner_columns = {19, 29, 39, 49, 59};
+constexpr int banner_width = 79;  // row 1 up to the column before the wrap
+constexpr float words_per_minute_factor = 0.444f;
 
-GameScreen word_race(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr std::array<std::string_view, 7> introduction_rows = {
+    "",
+    "  On the next screen near the bottom a word will be printed between",
+    "",
+    "                            =====        =====",
+    "",
+    "  Type the word and associated punctuation exactly as you",
+    "see it.  Then press the SPACE BAR.",
+};
 
-GameScreen word_results(console::Console&, GameState&) { return GameScreen::program_end; }
+constexpr std::array<std::string_view, 15> additional_rows = {
+    "  The letters you type will appear immediatly below",
+    "",
+    "                            =====        =====",
+    "",
+    "  If you press the wrong key, you will hear a beep.",
+    "",
+    "  You will have limited time, represented by a falling word, to type the word.",
+    "When the time is up, you will hear a beep, and a new word will appear.",
+    "",
+    "  In any case, type the word between the",
+    "",
+    "                              =====       =====",
+    "and press the space bar.",
+    "",
+    "Press `f' to begin.",
+};
+
+void write_rows(console::Console& console, const auto& rows) {
+    for (const std::string_view row : rows) {
+        console.write(row);
+        console.line_end();
+    }
+}
+
+// Where F2 leads from the two pages before the race: back to the word
+// practice page, which Advanced players never see, or else to the letter
+// results.
+GameScreen page_before_words(const GameState& state) {
+    return state.letter_step_factor >= intermediate_letter_factor ? GameScreen::word_practice_page
+                                                                  : GameScreen::letter_results;
+}
+
+// The keys that the two pages before the race share; nothing for a key
+// that the page ignores.
+std::optional<GameScreen> page_key_choice(const GameState& state, const std::string& key) {
+    if (key == escape_key) {
+        return GameScreen::main_menu;
+    }
+    if (key == f2_key) {
+        return page_before_words(state);
+    }
+    if (key == "f" || key == f1_key) {
+        return GameScreen::word_race;
+    }
+    return std::nullopt;
+}
+
+void set_up_word_race(console::Console& console, GameState& state) {
+    console.clear();
+    state.error_count = 0;
+    state.typed_count = 0;
+    state.score = state.carried_score;
+    console.write_at(20, 33, "=====         =====");
+    console.hide_cursor();
+    console.write_at(25, 1, page_key_line);
+    console.write_at(3, 60, "LEVEL ");
+    console.write_number(static_cast<float>(state.level));
+    console.write("  WORDS");
+    console.line_end();
+}
+
+RaceParameters word_race_parameters(const GameState& state) {
+    return RaceParameters{
+        .numbers_drawn = words_per_level,
+        .falling_column = word_column,
+        .erase_text = "       ",
+        .step_factor = state.word_step_factor,
+        .warm_up = WarmUp::none,
+        .hit_points = 10,
+        .arrow_column = 41,
+        .fall_end_column = word_column,
+        .fall_end_text = "       ",
+        .status_wording = " and your maximum is",
+        .results_page = GameScreen::word_results,
+    };
+}
+
+// The words of the race: each typed exactly, character by character, with
+// every key echoed below it, and confirmed with the space bar.
+class WordRace final : public RaceSection {
+  public:
+    WordRace(console::Console& console, GameState& state) : m_console(console), m_state(state) {}
+
+    std::string put_item(int number, int fall_row) override {
+        m_word = std::string(word(m_state.level, number));
+        // What is left of the previous copy: the hit row, or the echo row
+        // after a copy that landed.
+        m_console.write_at(fall_row, word_column, std::string(8, ' '));
+        write_banner();
+        m_position = 1;
+        m_console.write_at(20, 38, std::string(8, ' '));
+        m_console.write_at(20, word_column, m_word);
+        m_console.write_at(echo_row, word_column, std::string(18, ' '));
+        return m_word;
+    }
+
+    KeyAnswer handle_key(const std::string& key) override {
+        if (key == escape_key) {
+            return KeyAnswer::leave(GameScreen::main_menu);
+        }
+        m_console.write_at(echo_row, 38 + m_position, key);
+        if (key == " " && complete()) {
+            m_state.typed_count += static_cast<float>(m_position);
+            return KeyAnswer::hit();
+        }
+        if (key == f1_key) {
+            return KeyAnswer::leave(GameScreen::word_results);
+        }
+        if (key == f2_key) {
+            return KeyAnswer::leave(GameScreen::word_introduction);
+        }
+        if (!complete() && key.size() == 1 && key[0] == expected()) {
+            ++m_position;
+            return KeyAnswer::go_on();
+        }
+        m_console.beep();
+        record_error(m_state, complete() ? ' ' : expected());
+        return KeyAnswer::go_on();
+    }
+
+  private:
+    // Every character typed right; only the space bar is missing. A wrong
+    // key here has no character of the word to record, so the list shows a
+    // blank: the space bar was what was expected.
+    bool complete() const { return m_position == static_cast<int>(m_word.size()) + 1; }
+    char expected() const { return m_word[static_cast<std::size_t>(m_position - 1)]; }
+
+    // Five copies on a blank row 1, so that nothing of a longer word stays.
+    void write_banner() {
+        std::string banner(banner_width, ' ');
+        for (const int column : banner_columns) {
+            banner.replace(static_cast<std::size_t>(column - 1), m_word.size(), m_word);
+        }
+        m_console.write_at(1, 1, banner);
+    }
+
+    console::Console& m_console;
+    GameState& m_state;
+    std::string m_word;
+    int m_position = 1;
+};
+
+void write_score_lines(console::Console& console, GameState& state) {
+    console.write("  You scored");
+    console.write_number(state.score);
+    console.write("and the maximum you have obtained on this level is");
+    console.write_number(state.best_score);
+    console.write(".");
+    console.line_end();
+    // The same factor whether the race ran its 30 seconds or was cut short.
+    state.typed_count = console::round_to_whole(state.typed_count * words_per_minute_factor);
+    console.write_at(6, 3, "You typed at");
+    console.write_number(state.typed_count);
+    console.write(" words per minute.");
+    console.line_end();
+}
+
+void write_error_line(console::Console& console, const GameState& state) {
+    console.write_at(8, 3, "You made");
+    console.write_number(static_cast<float>(state.error_count));
+    console.write("error(s) ");
+    console.write(state.player_name);
+    console.write(". ");
+    console.write("Your errors were the letters ");
+    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
+        console.write(state.key_buffer[place]);
+        console.write(", ");
+    }
+    console.line_end();
+}
+
+constexpr PracticePrompts word_prompts{
+    3,
+    "If you would like to practice these letters, do so now.",
+    "When you are done, simply press the enter key.",
+};
+
+}  // namespace
+
+GameScreen word_introduction(console::Console& console, GameState& state) {
+    give_page_key_codes(console);
+    console.clear();
+    console.write_at(2, 24, "LEVEL");
+    console.write_number(static_cast<float>(state.level));
+    console.write("  WORDS");
+    console.line_end();
+    write_rows(console, introduction_rows);
+    state.carried_score = state.score;
+    console.line_end();
+    console.write("Press `f' to begin or `i' for additional instructions.");
+    console.hide_cursor();
+    console.write_at(25, 1, page_key_line);
+    for (;;) {
+        const std::string key = console.wait_key();
+        if (key == "i") {
+            return GameScreen::word_additional_instructions;
+        }
+        if (const auto next = page_key_choice(state, key)) {
+            return *next;
+        }
+    }
+}
+
+GameScreen word_additional_instructions(console::Console& console, GameState& state) {
+    console.clear();
+    write_rows(console, additional_rows);
+    console.hide_cursor();
+    console.write_at(25, 1, page_key_line);
+    for (;;) {
+        if (const auto next = page_key_choice(state, console.wait_key())) {
+            return *next;
+        }
+    }
+}
+
+// The race goes on with the random numbers where the earlier draws left
+// them; only the letter race reseeds.
+GameScreen word_race(console::Console& console, GameState& state) {
+    set_up_word_race(console, state);
+    FallingRace race(console, state, word_race_parameters(state));
+    WordRace words(console, state);
+    return race.run(words);
+}
+
+GameScreen word_results(console::Console& console, GameState& state) {
+    console.clear();
+    console.write_at(2, 32, "LEVEL");
+    console.write_number(static_cast<float>(state.level));
+    console.write(" WORDS");
+    console.line_end();
+    console.line_end();
+    write_score_lines(console, state);
+    if (state.error_count == 0) {
+        state.finished_section = FinishedSection::words;
+        return GameScreen::congratulations_page;
+    }
+    write_error_line(console, state);
+    switch (practice_pause(console, word_prompts)) {
+        case PauseExit::main_menu:
+            return GameScreen::main_menu;
+        case PauseExit::replay:
+            state.score = state.carried_score;
+            return GameScreen::word_race;
+        case PauseExit::way_on:
+            break;
+    }
+    // The cursor stays shown on the way to the replay question.
+    return GameScreen::replay_question;
+}
 
 }  // namespace game

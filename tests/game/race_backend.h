@@ -1,0 +1,227 @@
+// A test terminal for the falling races. It keeps the screen as it was at
+// every present, with the virtual time it was shown at; it can make drawing
+// slow; and it can stand in for a typist who reads the falling item off
+// the screen and answers when its copy has fallen to a given row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/test_backend.h"
+#include "game/game.h"
+#include "game/page_keys.h"
+
+namespace game {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+inline constexpr int letter_column = 36;
+inline constexpr int word_column = 39;
+
+// The row of the falling copy in `column`: the highest of rows 2 to 20 that
+// shows the target slot's character there; 0 while the slot is empty.
+inline int fall_row_on(const console::Screen& screen, int column) {
+    const auto target = screen.cell(20, column).character;
+    if (target == ' ') {
+        return 0;
+    }
+    for (int row = 2; row <= 20; ++row) {
+        if (screen.cell(row, column).character == target) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+// The characters from `column` up to the first blank.
+inline std::string word_at(const console::Screen& screen, int row, int column) {
+    std::string text = screen.row_text(row).substr(static_cast<std::size_t>(column - 1));
+    return text.substr(0, text.find(' '));
+}
+
+class RaceBackend : public console::TestBackend {
+  public:
+    // Answers a poll from what is on the screen, or gives no key.
+    using Typist = std::function<std::optional<std::string>(const console::Screen&)>;
+
+    struct Frame {
+        nanoseconds at;
+        console::Screen screen;
+    };
+
+    void present(const console::Screen& screen) override {
+        TestBackend::present(screen);
+        m_screen = screen;
+        if (m_record_frames) {
+            m_frames.push_back(Frame{elapsed(), screen});
+        }
+        advance(m_drawing_time);
+    }
+
+    // Scripted keys come first; the typist answers when they are used up.
+    std::optional<std::string> read_key(console::SteadyTime deadline) override {
+        if (keys_left() == 0 && m_typist) {
+            if (auto key = m_typist(m_screen)) {
+                press(*key);
+            }
+        }
+        return TestBackend::read_key(deadline);
+    }
+
+    void record_frames() { m_record_frames = true; }
+    void set_drawing_time(nanoseconds length) { m_drawing_time = length; }
+    void set_typist(Typist typist) { m_typist = std::move(typist); }
+    const std::vector<Frame>& frames() const { return m_frames; }
+
+  private:
+    console::Screen m_screen;
+    bool m_record_frames = false;
+    std::vector<Frame> m_frames;
+    nanoseconds m_drawing_time{};
+    Typist m_typist;
+};
+
+// When the falling copy reached each new row: the start of every fall step.
+struct FallMove {
+    nanoseconds at;
+    int row;
+    std::string item;
+};
+
+inline bool shows_hit_arrow(const console::Screen& screen, int column) {
+    for (int row = 2; row <= 19; ++row) {
+        if (screen.cell(row, column).character == 24) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Frames that show a hit arrow in the falling column are passed over.
+inline std::vector<FallMove> fall_moves(const std::vector<RaceBackend::Frame>& frames, int column) {
+    std::vector<FallMove> moves;
+    for (const auto& frame : frames) {
+        const int row = fall_row_on(frame.screen, column);
+        if (row == 0 || shows_hit_arrow(frame.screen, column)) {
+            continue;
+        }
+        const std::string item = word_at(frame.screen, 20, column);
+        const bool same_item = !moves.empty() && moves.back().item == item;
+        // Once a copy is caught its target slot alone still shows the item;
+        // a copy reaches the slot only from row 19.
+        if (row == 20 && !(same_item && moves.back().row == 19)) {
+            continue;
+        }
+        if (!same_item || moves.back().row != row) {
+            moves.push_back(FallMove{frame.at, row, item});
+        }
+    }
+    return moves;
+}
+
+// Types the letter in the target slot once its copy has fallen to `row`.
+inline RaceBackend::Typist letter_typist(int row = 2) {
+    return [row](const console::Screen& screen) -> std::optional<std::string> {
+        if (fall_row_on(screen, letter_column) != row) {
+            return std::nullopt;
+        }
+        return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+    };
+}
+
+// Types the word in the target slot without a fault, once its copy has
+// fallen to `row`, and confirms it with the space bar.
+inline RaceBackend::Typist word_typist(int row = 2) {
+    return [row](const console::Screen& screen) -> std::optional<std::string> {
+        if (fall_row_on(screen, word_column) != row) {
+            return std::nullopt;
+        }
+        const std::string word = word_at(screen, 20, word_column);
+        const std::string typed = word_at(screen, 21, word_column);
+        if (typed == word) {
+            return " ";
+        }
+        if (word.starts_with(typed)) {
+            return std::string(1, word[typed.size()]);
+        }
+        return std::nullopt;
+    };
+}
+
+// A typist for the first `count` items of a race only; at the next item it
+// presses `then` once (if given) and then types nothing more. An item is
+// told from the last by its target slot and its status line.
+inline RaceBackend::Typist for_items(RaceBackend::Typist typist, int count,
+                                     std::optional<std::string> then = std::nullopt) {
+    struct Progress {
+        std::string item;
+        int seen = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    return [typist = std::move(typist), count, then,
+            progress](const console::Screen& screen) mutable -> std::optional<std::string> {
+        const std::string item = screen.row_text(20) + screen.row_text(23);
+        if (item != progress->item) {
+            progress->item = item;
+            ++progress->seen;
+        }
+        if (progress->seen <= count) {
+            return typist(screen);
+        }
+        return std::exchange(then, std::nullopt);
+    };
+}
+
+// One game on the race terminal.
+struct RaceRig {
+    GameScreen run_one(GameScreen screen) { return run_screen(screen, console, state); }
+
+    // Runs screens from `first` until the program ends or the script and
+    // the typist have no key left for a page that waits.
+    bool run_from(GameScreen first) {
+        try {
+            run_screens(console, state, first);
+            return true;
+        } catch (const console::ScriptExhausted&) {
+            return false;
+        }
+    }
+
+    std::string row(int r) const {
+        std::string text = console.screen().row_text(r);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    std::string text_at(int r, int column, std::size_t length) const {
+        return console.screen().row_text(r).substr(static_cast<std::size_t>(column - 1), length);
+    }
+    const console::Cell& cell(int r, int column) const { return console.screen().cell(r, column); }
+    const console::Cursor& cursor() const { return console.screen().cursor(); }
+
+    void press(const std::string& key, milliseconds delay = {}) { backend.press(key, delay); }
+    void type(std::string_view text, milliseconds delay = {}) { backend.type(text, delay); }
+
+    void set_clock(int hour, int minute, int second) {
+        backend.set_local_time(console::LocalTime{2026, 12, 22, hour, minute, second, 0});
+    }
+    void set_skill(float letter_factor, float word_factor) {
+        state.letter_step_factor = letter_factor;
+        state.word_step_factor = word_factor;
+    }
+
+    RaceBackend backend;
+    console::Console console{backend};
+    GameState state;
+};
+
+class RaceTest : public ::testing::Test, protected RaceRig {};
+
+}  // namespace game
