@@ -29,7 +29,10 @@ inline constexpr int date_column = 36;
 inline constexpr int total_column = 11;  // keystroke total on row 22, error total on 23
 inline constexpr int rate_column = 72;   // accuracy on row 22, words per minute on 23
 
-// The rows blanked by the screens that replace what stood there.
+// The go-on prompt's row, erased when practice begins.
+inline constexpr int go_on_row = 13;
+
+// A screen erases a row by writing this many blanks from column 1.
 inline constexpr int row_length = 79;
 
 }  // namespace practice

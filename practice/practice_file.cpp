@@ -10,10 +10,6 @@ namespace practice {
 namespace {
 constexpr std::string_view file_location = "practice file";
 
-std::string file_name_text() {
-    return std::string(practice_file_name);
-}
-
 void show_file_messages(console::Console& console, std::string_view first,
                         std::string_view second) {
     console.set_colour(console::normal_colours);
@@ -39,12 +35,12 @@ PracticeScreen file_check(console::Console& console, ProgramValues& values) {
 }
 
 void show_missing_file_messages(console::Console& console) {
-    show_file_messages(console, "*** CAN'T FIND " + file_name_text() + " FILE ***",
+    show_file_messages(console, "*** CAN'T FIND " + std::string(practice_file_name) + " FILE ***",
                        "*** CHANGE DISKETTES AND TRY AGAIN ***");
 }
 
 void show_unreadable_file_messages(console::Console& console) {
-    show_file_messages(console, "*** CAN'T READ " + file_name_text() + " FILE ***",
+    show_file_messages(console, "*** CAN'T READ " + std::string(practice_file_name) + " FILE ***",
                        "*** CHANGE DISKETTES AND TRY AGAIN ***");
 }
 

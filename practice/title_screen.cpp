@@ -19,7 +19,6 @@ using console::reverse_colours;
 // and sixty-fourth notes; no note sounds.
 constexpr std::string_view sound_settings = "mb ms l64";
 
-constexpr int go_on_row = 13;
 constexpr int go_on_column = 33;
 
 // Each row of the instructions is two texts written one after the other;

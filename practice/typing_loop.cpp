@@ -1,7 +1,6 @@
 // The typing loop of the practice stage.
 #include "practice/typing_loop.h"
 
-#include "console/keys.h"
 #include "practice/key_reader.h"
 #include "practice/layout.h"
 #include "practice/practice_file.h"
@@ -19,6 +18,7 @@ constexpr int last_column = 80;
 // A longer line is cut to this length, so that it fits on its row centred
 // on column 41.
 constexpr std::size_t longest_line = 79;
+constexpr int centre_column = 41;
 
 enum class LineEnd { enter, closing_screen };
 
@@ -113,7 +113,7 @@ LineEnd type_line(console::Console& console, ProgramValues& values, TypedLine& l
 
 void start_practice(console::Console& console, ProgramValues& values) {
     console.set_colour(console::normal_colours);
-    blank_row(console, 13);
+    blank_row(console, go_on_row);
     console.write_at(heading_row, heading_column, "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:");
     values.time_base = clock_time_of(console.clock_text());
 }
@@ -133,7 +133,7 @@ PracticeScreen end_for_file(console::Console& console, LineOutcome outcome) {
 }  // namespace
 
 int first_column(const std::string& practice_line) {
-    return 41 - static_cast<int>(practice_line.size() / 2);
+    return centre_column - static_cast<int>(practice_line.size() / 2);
 }
 
 PracticeScreen practice_stage(console::Console& console, ProgramValues& values) {
