@@ -1,0 +1,299 @@
+// The letter section: introduction page, letter race and letter results page.
+#include "game/letter_section.h"
+
+#include <algorithm>
+#include <set>
+
+#include "console/keys.h"
+#include "game/item_draw.h"
+#include "game/tables.h"
+#include "race_backend.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using console::keys::function_key;
+
+// The letters a typist hits, in order.
+RaceBackend::Typist recording(RaceBackend::Typist typist, std::vector<char>& letters) {
+    return [typist = std::move(typist), &letters](const console::Screen& screen) {
+        auto key = typist(screen);
+        if (key) {
+            letters.push_back((*key)[0]);
+        }
+        return key;
+    };
+}
+
+// --- Introduction page ----------------------------------------------------------
+
+TEST_F(RaceTest, IntroductionShowsWhereTheLetterWillStand) {
+    press(escape_key);
+    run_one(GameScreen::letter_introduction);
+    EXPECT_EQ(row(2), std::string(23, ' ') + "LEVEL 1   LETTERS");
+    EXPECT_EQ(row(5), "  On the next screen near the bottom, a letter will appear between");
+    EXPECT_EQ(row(7), "                      =====   =====");
+    EXPECT_EQ(row(12), "of the screen.  When the time is up, you will hear a beep.");
+    EXPECT_EQ(row(17), "hand on jkl;");
+    EXPECT_EQ(row(19), "  Press `f' to begin.");
+    EXPECT_EQ(row(25), "F1 for next page, F2 for last page, ESC for Menu.");
+}
+
+TEST_F(RaceTest, IntroductionBlinksABlockCursorBetweenTheMarkers) {
+    backend.record_frames();
+    press("x");
+    press(escape_key);
+    run_one(GameScreen::letter_introduction);
+    const auto& waiting = backend.frames().front().screen.cursor();
+    EXPECT_TRUE(waiting.visible);
+    EXPECT_EQ(waiting.row, 7);
+    EXPECT_EQ(waiting.column, 29);
+    EXPECT_EQ(waiting.shape_start, 0);
+    EXPECT_EQ(waiting.shape_end, 7);
+}
+
+TEST(LetterIntroduction, PageKeysLeadOnAndHideTheCursor) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        float letter_factor;
+        GameScreen next;
+    };
+    const Case cases[] = {
+        {"f", {"f"}, 100, GameScreen::letter_race},
+        {"F1", {f1_key}, 100, GameScreen::letter_race},
+        {"F2, Beginning", {f2_key}, 100, GameScreen::exercise_4},
+        {"F2, Intermediate", {f2_key}, 50, GameScreen::exercise_4},
+        {"F2, Advanced", {f2_key}, 10, GameScreen::main_menu},
+        {"ESC", {escape_key}, 100, GameScreen::main_menu},
+        {"other keys first", {"F", "j", " ", enter_key, f3_key, "f"}, 100, GameScreen::letter_race},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.state.letter_step_factor = c.letter_factor;
+        for (const auto& key : c.keys) {
+            rig.press(key);
+        }
+        EXPECT_EQ(rig.run_one(GameScreen::letter_introduction), c.next);
+        EXPECT_EQ(rig.backend.keys_left(), 0u);
+        EXPECT_FALSE(rig.cursor().visible);
+        EXPECT_EQ(rig.cursor().shape_start, 7);
+        EXPECT_EQ(rig.cursor().shape_end, 7);
+    }
+}
+
+// --- Letter race -------------------------------------------------------------------
+
+TEST_F(RaceTest, RaceSetUpClearsScoreAndErrorsAndDrawsTheSlot) {
+    state.score = 50;
+    state.error_count = 5;
+    state.best_score = 60;
+    press(f1_key);
+    EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
+    EXPECT_EQ(state.score, 0);
+    EXPECT_EQ(state.error_count, 0);
+    EXPECT_EQ(state.best_score, 60);
+    EXPECT_EQ(text_at(20, 29, 6), "======");
+    EXPECT_EQ(text_at(20, 38, 6), "======");
+    EXPECT_EQ(row(3), std::string(59, ' ') + "LEVEL  1   LETTERS");
+    EXPECT_EQ(row(25), "F1 for next page, F2 for last page, ESC for Menu.");
+    // Nine copies in the top banner; the centre one has dropped out of it.
+    const std::string target = text_at(20, 36, 1);
+    EXPECT_EQ(text_at(1, 32, 9), std::string(4, target[0]) + " " + std::string(4, target[0]));
+    EXPECT_EQ(text_at(2, 36, 1), target);
+    EXPECT_FALSE(cursor().visible);
+    EXPECT_EQ(cursor().shape_start, 7);
+}
+
+// Seconds times hours of the clock, 0 whenever either reads 0.
+TEST(LetterRace, ReseedsFromTheClock) {
+    struct Case {
+        int hour;
+        int second;
+        std::int32_t seed;
+    };
+    for (const Case& c : {Case{10, 45, 450}, Case{0, 45, 0}, Case{10, 0, 0}, Case{23, 59, 1357}}) {
+        SCOPED_TRACE(c.seed);
+        RaceRig rig;
+        rig.state.pool_size = 69;
+        std::vector<char> letters;
+        rig.backend.set_typist(for_items(recording(letter_typist(), letters), 3));
+        rig.set_clock(c.hour, 30, c.second);
+        rig.run_one(GameScreen::letter_race);
+
+        console::TestTerminal scratch;
+        GameState draws;
+        scratch.console.reseed(c.seed);
+        ASSERT_EQ(letters.size(), 3u);
+        for (const char letter : letters) {
+            EXPECT_EQ(letter, letter_pool[draw_item_number(scratch.console, draws, 69) - 1]);
+        }
+    }
+}
+
+TEST(LetterRace, DropsOnlyTheLevelsShareOfThePoolNeverTwiceInARow) {
+    struct Case {
+        int pool_size;
+        int races;
+    };
+    // Level 1; level 11 (never "z" or "/"); level 16 (never "&").
+    for (const Case& c : {Case{8, 1}, Case{28, 1}, Case{69, 3}}) {
+        SCOPED_TRACE(c.pool_size);
+        RaceRig rig;
+        rig.state.pool_size = c.pool_size;
+        std::vector<char> letters;
+        rig.backend.set_typist(recording(letter_typist(), letters));
+        for (int race = 0; race < c.races; ++race) {
+            rig.run_one(GameScreen::letter_race);
+        }
+        ASSERT_GT(letters.size(), 200u * static_cast<std::size_t>(c.races));
+        const std::string_view share = letter_pool.substr(0, static_cast<std::size_t>(c.pool_size));
+        const std::set<char> seen(letters.begin(), letters.end());
+        EXPECT_EQ(seen, std::set<char>(share.begin(), share.end()));
+        EXPECT_EQ(std::adjacent_find(letters.begin(), letters.end()), letters.end());
+    }
+}
+
+TEST(LetterRace, FirstLetterNeverRepeatsTheLastPickOfAnotherScreen) {
+    auto first_letter = [](int last_drawn_index) {
+        RaceRig rig;
+        rig.state.last_drawn_index = last_drawn_index;
+        rig.press(f1_key);
+        rig.run_one(GameScreen::letter_race);
+        EXPECT_EQ(rig.state.last_drawn_index,
+                  static_cast<int>(letter_pool.find(rig.text_at(20, 36, 1))) + 1);
+        return rig.text_at(20, 36, 1);
+    };
+    const std::string unhindered = first_letter(0);
+    EXPECT_NE(first_letter(static_cast<int>(letter_pool.find(unhindered)) + 1), unhindered);
+}
+
+TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
+    int wrong = 0;
+    backend.set_typist(for_items(
+        [&wrong](const console::Screen& screen) -> std::optional<std::string> {
+            if (wrong < 3) {
+                ++wrong;
+                return "9";  // no letter of level 1
+            }
+            return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+        },
+        1, f1_key));
+    EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
+    EXPECT_EQ(state.score, 2);
+    ASSERT_EQ(state.error_count, 3);
+    EXPECT_NE(state.key_buffer[1], "9");
+    EXPECT_EQ(state.key_buffer[2], state.key_buffer[1]);
+    EXPECT_EQ(state.key_buffer[3], state.key_buffer[1]);
+    const auto beeps =
+        std::count_if(backend.played().begin(), backend.played().end(),
+                      [](const auto& p) { return p.tone.kind == console::ToneKind::beep; });
+    EXPECT_EQ(beeps, 3);
+}
+
+TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
+    struct Case {
+        const char* name;
+        std::string key;
+        GameScreen next;
+    };
+    for (const Case& c : {Case{"F1", f1_key, GameScreen::letter_results},
+                          Case{"F2", f2_key, GameScreen::letter_introduction},
+                          Case{"ESC", escape_key, GameScreen::main_menu}}) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.press("9");
+        rig.press(c.key, 1500ms);
+        EXPECT_EQ(rig.run_one(GameScreen::letter_race), c.next);
+        EXPECT_EQ(rig.state.error_count, 1);
+        EXPECT_LT(rig.backend.elapsed(), 2s);
+    }
+}
+
+// Far more wrong keys than the list has places for.
+TEST_F(RaceTest, ErrorsPastThe80thAreCountedButNotListed) {
+    for (int key = 0; key < 85; ++key) {
+        press("9");
+    }
+    press(f1_key);
+    run_one(GameScreen::letter_race);
+    EXPECT_EQ(state.error_count, 85);
+    press(escape_key, 1ms);
+    run_one(GameScreen::letter_results);
+    EXPECT_EQ(row(5), "You made 85 error(s)  .");
+    std::string list;
+    for (int r = 7; r <= 10; ++r) {
+        list += row(r);
+    }
+    EXPECT_EQ(std::count(list.begin(), list.end(), ','), 80);
+}
+
+// --- Letter results page ------------------------------------------------------------
+
+TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
+    state.score = 24;
+    state.best_score = 24;
+    state.player_name = "Ann";
+    state.error_count = 3;
+    state.key_buffer[1] = "f";
+    state.key_buffer[2] = "j";
+    state.key_buffer[3] = "f";
+    press(escape_key, 1ms);
+    EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
+    EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  LETTERS");
+    EXPECT_EQ(row(3), "");
+    EXPECT_EQ(row(4), "You scored 24 and the maximum you have obtained on this level is 24 .");
+    EXPECT_EQ(row(5), "You made 3 error(s) Ann.");
+    EXPECT_EQ(row(6), "");
+    EXPECT_EQ(row(7), "Your error(s) were the letters f,j,f,");
+}
+
+TEST_F(RaceTest, ResultsWithoutErrorsHandOverToTheCongratulations) {
+    state.score = 30;
+    state.finished_section = FinishedSection::words;
+    EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::congratulations_page);
+    EXPECT_EQ(state.finished_section, FinishedSection::letters);
+    EXPECT_EQ(row(4), "You scored 30 and the maximum you have obtained on this level is 0 .");
+    for (int r = 5; r <= 25; ++r) {
+        EXPECT_EQ(row(r), "") << r;
+    }
+}
+
+TEST_F(RaceTest, RaceWithoutErrorsEndsInTheCongratulations) {
+    backend.set_typist(letter_typist());
+    EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
+    EXPECT_GT(state.score, 0);
+    EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::congratulations_page);
+}
+
+// Coming from the word practice page, F1 and F2 still deliver its codes.
+TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
+    struct Case {
+        const char* name;
+        std::string key;
+        GameScreen next;
+        bool cursor_shown;
+    };
+    const Case cases[] = {
+        {"F2", function_key(2), GameScreen::letter_race, true},
+        {"F1", function_key(1), GameScreen::after_letter_branch, false},
+        {"Enter", enter_key, GameScreen::after_letter_branch, false},
+        {"ESC", escape_key, GameScreen::main_menu, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.console.set_function_key_text(1, f3_key);
+        rig.console.set_function_key_text(2, word_practice_back_key);
+        rig.state.error_count = 1;
+        rig.state.key_buffer[1] = "d";
+        rig.press(c.key, 1ms);
+        EXPECT_EQ(rig.run_one(GameScreen::letter_results), c.next);
+        EXPECT_EQ(rig.cursor().visible, c.cursor_shown);
+    }
+}
+
+}  // namespace
+}  // namespace game
