@@ -1,0 +1,130 @@
+// Starting and ending ncurses on the program's terminal.
+#include "console/terminal/curses_session.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "console/terminal/curses_api.h"
+#include "console/terminal/signals.h"
+
+namespace console {
+
+namespace {
+
+constexpr int escape_delay_ms = 25;
+
+// A terminfo string without its padding ("$<5>"), which only a terminal
+// library knows how to send; "" when the terminal has no such string.
+std::string terminfo_string(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+        return {};
+    }
+    std::string text;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<' && std::strchr(p, '>') != nullptr) {
+            p = std::strchr(p, '>');
+        } else {
+            text.push_back(*p);
+        }
+    }
+    return text;
+}
+
+// What a crash sends to the terminal: normal screen, keypad off, cursor
+// shown, plain attributes.
+std::string crash_reset_text() {
+    return terminfo_string("rmcup") + terminfo_string("rmkx") + terminfo_string("cnorm") +
+           terminfo_string("sgr0");
+}
+
+Charset locale_charset() {
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? Charset::utf8 : Charset::ascii;
+}
+
+// Ctrl-S and Ctrl-Q reach the programs as keys instead of stopping and
+// starting the output.
+void keys_without_flow_control() {
+    termios modes{};
+    if (::tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    }
+    def_prog_mode();
+}
+
+// Keys one at a time without echo; Ctrl-C, Ctrl-Z and Ctrl-\ stay signals.
+// Enter reads as CR. Reads never wait inside ncurses: the back end waits
+// in poll() itself.
+void set_modes() {
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(escape_delay_ms);
+    if (has_colors()) {
+        start_color();
+    }
+    keys_without_flow_control();
+}
+
+}  // namespace
+
+CursesSession::CursesSession() : m_charset(locale_charset()) {
+    ::tcgetattr(STDIN_FILENO, &m_saved);
+    const int output_fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    m_output = output_fd >= 0 ? ::fdopen(output_fd, "w") : nullptr;
+    if (m_output == nullptr) {
+        throw std::runtime_error(std::string("cannot write to the terminal: ") +
+                                 std::strerror(errno));
+    }
+    m_screen = newterm(nullptr, m_output, stdin);
+    if (m_screen == nullptr) {
+        std::fclose(m_output);
+        const char* type = std::getenv("TERM");
+        throw std::runtime_error(std::string("cannot use the terminal type \"") +
+                                 (type ? type : "") + "\"");
+    }
+    set_term(m_screen);
+    arm_crash_restore(STDIN_FILENO, output_fd, m_saved, crash_reset_text());
+    set_modes();
+}
+
+void CursesSession::end() {
+    if (m_screen == nullptr) {
+        return;
+    }
+    disarm_crash_restore();
+    endwin();
+    delscreen(m_screen);
+    m_screen = nullptr;
+    std::fclose(m_output);
+    m_output = nullptr;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &m_saved);
+}
+
+void CursesSession::step_out() {
+    endwin();
+}
+
+void CursesSession::fit_to_window() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
+}
+
+int CursesSession::input_fd() const {
+    return STDIN_FILENO;
+}
+
+}  // namespace console

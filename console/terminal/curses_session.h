@@ -1,0 +1,45 @@
+// The terminal in screen mode: ncurses started on the program's terminal
+// with the modes the programs need (no echo, keys one at a time, keypad keys
+// decoded, ESC told apart from the start of a key sequence within 25 ms),
+// and the terminal put back as it was when the session ends.
+#pragma once
+
+#include <termios.h>
+#include <cstdio>
+
+#include "console/terminal/cp437.h"
+
+struct screen;  // ncurses' SCREEN, kept out of the headers of the back end
+
+namespace console {
+
+class CursesSession {
+  public:
+    // Throws std::runtime_error when the terminal cannot be used.
+    CursesSession();
+    ~CursesSession() { end(); }
+    CursesSession(const CursesSession&) = delete;
+    CursesSession& operator=(const CursesSession&) = delete;
+
+    // Puts the terminal back: shell modes, normal screen, cursor shown.
+    // Nothing is drawn afterwards.
+    void end();
+
+    // Puts the terminal back for a while (Ctrl-Z); the next refresh takes
+    // it again.
+    void step_out();
+
+    // Takes the size the terminal window has now.
+    void fit_to_window();
+
+    Charset charset() const { return m_charset; }
+    int input_fd() const;
+
+  private:
+    ::screen* m_screen = nullptr;
+    std::FILE* m_output = nullptr;
+    termios m_saved{};
+    Charset m_charset = Charset::ascii;
+};
+
+}  // namespace console

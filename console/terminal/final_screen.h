@@ -1,0 +1,19 @@
+// The last screen as text, printed after the terminal is put back, so that
+// what the program showed last (keyhaven's statistics, the game's last page)
+// stays readable in the terminal once the program has ended.
+#pragma once
+
+#include <string>
+
+#include "console/screen.h"
+#include "console/terminal/cp437.h"
+
+namespace console {
+
+// The 25 rows joined by line ends (no line end after the last): each row's
+// glyphs, with the blanks at its end left out, and the cells on a light
+// background in reverse video (SGR 7, then a reset). A row of 40 columns
+// is printed as 40 characters.
+std::string final_screen_text(const Screen& screen, Charset charset);
+
+}  // namespace console

@@ -1,0 +1,182 @@
+// The console services on the real terminal.
+#include "console/terminal/terminal_backend.h"
+
+#include <poll.h>
+#include <csignal>
+#include <ctime>
+
+#include "console/error_stop.h"
+#include "console/terminal/curses_api.h"
+#include "console/terminal/drive_directories.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/speaker_device.h"
+
+namespace console {
+
+namespace {
+
+// A terminal that reads as ready again and again without giving a byte has
+// gone away, even where poll() does not report the hang-up.
+constexpr int empty_reads_of_a_closed_terminal = 3;
+
+// ppoll()'s timeout for a deadline; nullopt waits as long as it takes.
+std::optional<timespec> timeout_until(SteadyTime deadline) {
+    if (deadline == SteadyTime::max()) {
+        return std::nullopt;
+    }
+    const SteadyTime now = SteadyClock::now();
+    if (deadline <= now) {
+        return timespec{0, 0};
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count();
+    constexpr long long per_second = 1'000'000'000;
+    return timespec{static_cast<time_t>(left / per_second), static_cast<long>(left % per_second)};
+}
+
+void ring_bell() {
+    ::beep();
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(std::string program_name)
+    : m_program_name(std::move(program_name)),
+      m_painter(m_curses.charset()),
+      m_speaker(open_speaker(ring_bell)) {}
+
+void TerminalBackend::present(const Screen& screen) {
+    settle();
+    m_painter.paint(screen);
+    settle();
+}
+
+// Acts on the signals that came in and waits here while the window is too
+// small for the screen, so the program goes on only once it can be seen.
+void TerminalBackend::settle() {
+    take_signals();
+    while (m_repaint || !m_painter.fits()) {
+        if (m_repaint) {
+            m_repaint = false;
+            m_painter.repaint();
+        }
+        if (!m_painter.fits()) {
+            wait_until(SteadyTime::max(), Wake::on_signal);
+            take_signals();
+        }
+    }
+}
+
+void TerminalBackend::take_signals() {
+    for (const int signal : m_signals.take()) {
+        switch (signal) {
+            case SIGTSTP:
+                step_out_for_stop();
+                m_repaint = true;
+                break;
+            case SIGCONT:
+                m_repaint = true;
+                break;
+            case SIGWINCH:
+                m_curses.fit_to_window();
+                m_repaint = true;
+                break;
+            default:
+                throw ProgramInterrupted(signal);
+        }
+    }
+}
+
+// Ctrl-Z: the shell gets its terminal back and hears no more sound until
+// the program is continued; the window may have changed size meanwhile.
+void TerminalBackend::step_out_for_stop() {
+    m_speaker->silence();
+    m_curses.step_out();
+    m_signals.stop_program();
+    m_curses.fit_to_window();
+}
+
+std::optional<std::string> TerminalBackend::read_key(SteadyTime deadline) {
+    settle();
+    for (;;) {
+        if (auto key = next_waiting_key()) {
+            return key;
+        }
+        if (steady_now() >= deadline) {
+            return std::nullopt;
+        }
+        wait_until(deadline, Wake::on_key_or_signal);
+        settle();
+    }
+}
+
+// Input the programs have no key for is dropped, and the next one tried.
+std::optional<std::string> TerminalBackend::next_waiting_key() {
+    for (;;) {
+        wint_t code = 0;
+        const int kind = wget_wch(stdscr, &code);
+        if (kind == ERR) {
+            note_empty_read();
+            return std::nullopt;
+        }
+        m_input_ready = false;
+        m_empty_reads = 0;
+        if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
+            m_repaint = true;
+            continue;
+        }
+        const KeyInput input = kind == KEY_CODE_YES ? KeyInput::key_code : KeyInput::character;
+        if (auto key = decode_key(input, static_cast<std::uint32_t>(code))) {
+            return key;
+        }
+    }
+}
+
+void TerminalBackend::note_empty_read() {
+    if (m_input_ready && ++m_empty_reads >= empty_reads_of_a_closed_terminal) {
+        throw ProgramInterrupted(SIGHUP);
+    }
+    m_input_ready = false;
+}
+
+// A hang-up of the terminal ends the program as the hang-up signal would.
+void TerminalBackend::wait_until(SteadyTime deadline, Wake wake) {
+    const short key_events = wake == Wake::on_key_or_signal ? POLLIN : 0;
+    pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {m_curses.input_fd(), key_events, 0}};
+    const std::optional<timespec> timeout = timeout_until(deadline);
+    if (::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr) < 0) {
+        return;  // a signal came; its byte waits in the pipe
+    }
+    if (watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        throw ProgramInterrupted(SIGHUP);
+    }
+    m_input_ready = (watched[1].revents & POLLIN) != 0;
+}
+
+void TerminalBackend::pause_until(SteadyTime moment) {
+    settle();
+    while (steady_now() < moment) {
+        wait_until(moment, Wake::on_signal);
+        settle();
+    }
+}
+
+LocalTime TerminalBackend::local_now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    constexpr long nanoseconds_per_hundredth = 10'000'000;
+    return LocalTime{local.tm_year + 1900,
+                     local.tm_mon + 1,
+                     local.tm_mday,
+                     local.tm_hour,
+                     local.tm_min,
+                     local.tm_sec,
+                     static_cast<int>(now.tv_nsec / nanoseconds_per_hundredth)};
+}
+
+std::vector<std::filesystem::path> TerminalBackend::drive_directories() {
+    return console::drive_directories(m_program_name, drive_sources_of_this_process());
+}
+
+}  // namespace console

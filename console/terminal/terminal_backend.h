@@ -1,0 +1,61 @@
+// The console services on the real terminal: the screen and keyboard
+// through ncurses, the speaker through the sound device (or the terminal
+// bell), the system clocks, and the drive folders of the XDG data folders.
+// Waits block in poll() on the terminal and the signal pipe; signals are
+// acted on between the program's steps, never inside a handler.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/backend.h"
+#include "console/terminal/curses_session.h"
+#include "console/terminal/quiet_diagnostics.h"
+#include "console/terminal/screen_painter.h"
+#include "console/terminal/signals.h"
+
+namespace console {
+
+// What a wait in poll() watches.
+enum class Wake { on_key_or_signal, on_signal };
+
+class TerminalBackend final : public Backend {
+  public:
+    // Takes the terminal; throws std::runtime_error when it cannot be used.
+    explicit TerminalBackend(std::string program_name);
+    // Closes the sound device, then puts the terminal, the signal handlers
+    // and standard error back as they were: the members go in that order.
+    ~TerminalBackend() override = default;
+
+    Charset charset() const { return m_curses.charset(); }
+
+    // Backend.
+    void present(const Screen& screen) override;
+    std::optional<std::string> read_key(SteadyTime deadline) override;
+    void pause_until(SteadyTime moment) override;
+    SteadyTime steady_now() override { return SteadyClock::now(); }
+    LocalTime local_now() override;
+    SoundOutput& sound_output() override { return *m_speaker; }
+    std::filesystem::path current_directory() override { return "."; }
+    std::vector<std::filesystem::path> drive_directories() override;
+
+  private:
+    void settle();
+    void take_signals();
+    void step_out_for_stop();
+    std::optional<std::string> next_waiting_key();
+    void note_empty_read();
+    void wait_until(SteadyTime deadline, Wake wake);
+
+    std::string m_program_name;
+    QuietDiagnostics m_quiet;
+    SignalRelay m_signals;
+    CursesSession m_curses;
+    ScreenPainter m_painter;
+    std::unique_ptr<SoundOutput> m_speaker;
+    bool m_repaint = false;      // a resize or Ctrl-Z left the terminal's screen unknown
+    bool m_input_ready = false;  // the last wait saw the terminal readable
+    int m_empty_reads = 0;       // readable terminals that gave no input, one after another
+};
+
+}  // namespace console

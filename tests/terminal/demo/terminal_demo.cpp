@@ -1,0 +1,110 @@
+// A tiny screen over the real terminal back end: colour rows, the glyphs of
+// the code page, and the codes of every key typed. The terminal tests run it
+// in a pseudo-terminal; it also serves to look at the back end by hand.
+// Keys: ESC ends the program, "e" makes an error stop, "w" switches between
+// 80 and 40 columns, "c" cycles the cursor (hidden, underline, block).
+#include <unistd.h>
+#include <string>
+
+#include "console/error_stop.h"
+#include "console/keys.h"
+#include "console/terminal/run_program.h"
+
+namespace {
+
+using console::Colour;
+using console::Console;
+
+std::string bytes(int first, int last) {
+    std::string text;
+    for (int code = first; code <= last; ++code) {
+        text.push_back(static_cast<char>(code));
+    }
+    return text;
+}
+
+void draw_colour_rows(Console& console) {
+    console.set_colour(console::reverse_colours);
+    console.write_at(1, 1, " TERMINAL DEMO  pid " + std::to_string(::getpid()) + " ");
+    const struct {
+        Colour colour;
+        const char* text;
+    } rows[] = {{console::normal_colours, "Normal 7 on 0"},
+                {console::bright_colours, "Bright 15 on 0"},
+                {console::reverse_colours, "Reverse 0 on 7"},
+                {console::blinking_reverse_colours, "Blinking 16 on 7"},
+                {console::blinking_bright_colours, "Blinking 31 on 0 ***"}};
+    int row = 3;
+    for (const auto& line : rows) {
+        console.set_colour(line.colour);
+        console.write_at(row++, 1, line.text);
+    }
+}
+
+void draw_glyphs(Console& console) {
+    console.set_colour(console::normal_colours);
+    console.write_at(9, 1, "Low: " + bytes(1, 31) + bytes(127, 127));
+    console.write_at(10, 1, "Box: " + bytes(176, 223));
+    console.write_at(11, 1, "High: " + bytes(128, 175));
+    console.write_at(12, 1,
+                     "Greek: " + bytes(224, 255) + " Enter: " + bytes(17, 17) + bytes(196, 196) +
+                         bytes(217, 217));
+}
+
+void draw(Console& console) {
+    console.set_colour(console::normal_colours);
+    console.clear();
+    draw_colour_rows(console);
+    draw_glyphs(console);
+    console.set_colour(console::normal_colours);
+    console.write_at(14, 1, "Last key: none");
+    console.write_at(25, 1, "ESC ends, e error stop, w 40/80 columns, c cursor");
+}
+
+std::string codes_of(const std::string& key) {
+    std::string text;
+    for (const char character : key) {
+        text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(character));
+    }
+    return text;
+}
+
+void cycle_cursor(Console& console, int& mode) {
+    mode = (mode + 1) % 3;
+    if (mode == 0) {
+        console.hide_cursor();
+        return;
+    }
+    console.set_cursor_shape(mode == 1 ? 7 : 0, 7);
+    console.show_cursor();
+}
+
+void demo(Console& console) {
+    draw(console);
+    int cursor_mode = 0;
+    for (;;) {
+        const std::string key = console.wait_key();
+        if (key == std::string(1, console::keys::escape)) {
+            return;
+        }
+        if (key == "e") {
+            throw console::ErrorStop("Demo stopped", "terminal demo");
+        }
+        if (key == "w") {
+            console.set_width(console.screen().width() == 80 ? 40 : 80);
+            draw(console);
+        }
+        if (key == "c") {
+            cycle_cursor(console, cursor_mode);
+        }
+        console.set_colour(console::normal_colours);
+        console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
+        console.locate(16, 5);
+    }
+}
+
+}  // namespace
+
+int main() {
+    return console::run_program("terminal_demo", demo);
+}

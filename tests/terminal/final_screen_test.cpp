@@ -1,0 +1,69 @@
+// The last screen as the terminal keeps it after the program ends.
+#include "console/terminal/final_screen.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace console {
+namespace {
+
+std::vector<std::string> rows_of(const std::string& text) {
+    std::vector<std::string> rows;
+    std::istringstream lines(text);
+    for (std::string row; std::getline(lines, row);) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void write_at(Screen& screen, int row, int column, Colour colour, std::string_view text) {
+    screen.set_colour(colour);
+    screen.locate(row, column);
+    screen.write(text);
+}
+
+TEST(FinalScreen, TwentyFiveRowsWithoutLineEndAfterTheLast) {
+    Screen screen;
+    write_at(screen, 25, 1, normal_colours, "bottom");
+    const std::string text = final_screen_text(screen, Charset::utf8);
+    EXPECT_EQ(rows_of(text).size(), 25u);
+    EXPECT_EQ(text.substr(text.size() - 7), "\nbottom");
+}
+
+TEST(FinalScreen, RowsAsTheyLooked) {
+    Screen screen;
+    write_at(screen, 1, 1, normal_colours, "plain   ");
+    write_at(screen, 2, 1, reverse_colours, "Keys  0   ");  // a bar of reverse blanks
+    write_at(screen, 3, 1, normal_colours, "Hit ");
+    write_at(screen, 3, 5, blinking_reverse_colours, "\x11\xC4\xD9");
+    write_at(screen, 3, 8, normal_colours, " to go");
+    write_at(screen, 4, 1, normal_colours, "x\xFF\xFF");  // erased with 255
+    write_at(screen, 5, 1, bright_colours, "\x18");
+    const auto rows = rows_of(final_screen_text(screen, Charset::utf8));
+    const struct {
+        int row;
+        std::string text;
+    } cases[] = {
+        {1, "plain"},
+        {2, "\x1b[7mKeys  0   \x1b[0m"},
+        {3, "Hit \x1b[7m◄─┘\x1b[0m to go"},
+        {4, "x"},
+        {5, "↑"},
+        {6, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(rows[c.row - 1], c.text);
+    }
+}
+
+TEST(FinalScreen, AsciiLookAlikesAndFortyColumns) {
+    Screen screen;
+    screen.set_width(40);
+    write_at(screen, 1, 38, normal_colours, "\xC4\xD9z");
+    const auto rows = rows_of(final_screen_text(screen, Charset::ascii));
+    EXPECT_EQ(rows[0], std::string(37, ' ') + "-+z");
+}
+
+}  // namespace
+}  // namespace console
