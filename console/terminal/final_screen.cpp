@@ -47,8 +47,12 @@ std::string row_text(const Screen& screen, int row, Charset charset) {
 }  // namespace
 
 std::string final_screen_text(const Screen& screen, Charset charset) {
+    int last_row = screen_rows;
+    while (last_row > 0 && last_shown_column(screen, last_row) == 0) {
+        --last_row;
+    }
     std::string text;
-    for (int row = 1; row <= screen_rows; ++row) {
+    for (int row = 1; row <= last_row; ++row) {
         if (row > 1) {
             text += '\n';
         }

@@ -55,11 +55,8 @@ void TerminalBackend::present(const Screen& screen) {
 void TerminalBackend::settle() {
     take_signals();
     while (m_repaint || !m_painter.fits()) {
-        if (m_repaint) {
-            m_repaint = false;
-            m_painter.repaint();
-        }
-        if (!m_painter.fits()) {
+        m_repaint = false;
+        if (!m_painter.repaint()) {  // the message asking for a larger window is shown
             wait_until(SteadyTime::max(), Wake::on_signal);
             take_signals();
         }

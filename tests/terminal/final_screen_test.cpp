@@ -22,12 +22,27 @@ void write_at(Screen& screen, int row, int column, Colour colour, std::string_vi
     screen.write(text);
 }
 
-TEST(FinalScreen, TwentyFiveRowsWithoutLineEndAfterTheLast) {
-    Screen screen;
-    write_at(screen, 25, 1, normal_colours, "bottom");
-    const std::string text = final_screen_text(screen, Charset::utf8);
-    EXPECT_EQ(rows_of(text).size(), 25u);
-    EXPECT_EQ(text.substr(text.size() - 7), "\nbottom");
+TEST(FinalScreen, RowsDownToTheLastThatShowsSomething) {
+    const struct {
+        const char* name;
+        int row;
+        Colour colour;
+        const char* text;
+        std::size_t rows;
+    } cases[] = {
+        {"text on row 25", 25, normal_colours, " x ", 25},
+        {"text on row 2", 2, normal_colours, " x ", 2},
+        {"a bar of reverse blanks on row 3", 3, reverse_colours, "  ", 3},
+        {"blanks only", 4, normal_colours, "  ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        write_at(screen, c.row, 1, c.colour, c.text);
+        const std::string text = final_screen_text(screen, Charset::utf8);
+        EXPECT_EQ(rows_of(text).size(), c.rows);
+        EXPECT_FALSE(text.ends_with('\n'));
+    }
 }
 
 TEST(FinalScreen, RowsAsTheyLooked) {
@@ -40,16 +55,13 @@ TEST(FinalScreen, RowsAsTheyLooked) {
     write_at(screen, 4, 1, normal_colours, "x\xFF\xFF");  // erased with 255
     write_at(screen, 5, 1, bright_colours, "\x18");
     const auto rows = rows_of(final_screen_text(screen, Charset::utf8));
+    ASSERT_EQ(rows.size(), 5u);
     const struct {
         int row;
         std::string text;
     } cases[] = {
-        {1, "plain"},
-        {2, "\x1b[7mKeys  0   \x1b[0m"},
-        {3, "Hit \x1b[7m◄─┘\x1b[0m to go"},
-        {4, "x"},
+        {1, "plain"}, {2, "\x1b[7mKeys  0   \x1b[0m"}, {3, "Hit \x1b[7m◄─┘\x1b[0m to go"}, {4, "x"},
         {5, "↑"},
-        {6, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

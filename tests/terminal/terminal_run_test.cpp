@@ -1,0 +1,246 @@
+// The real terminal back end in a pseudo-terminal: a tiny screen runs in a
+// private tmux server, keys are typed with send-keys and the window is read
+// with capture-pane. Each test waits for the text it expects, up to a
+// deadline.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto patience = 5s;
+
+std::string shell_quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char character : text) {
+        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return quoted + "'";
+}
+
+std::string output_of(const std::string& command) {
+    std::string output;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        std::size_t count = 0;
+        while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+            output.append(buffer.data(), count);
+        }
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+bool tmux_available() {
+    return std::system("tmux -V >/dev/null 2>&1") == 0;
+}
+
+// The demo in a window of its own, followed by its exit status and the
+// terminal modes it left behind.
+std::string demo_then_modes() {
+    return std::string("env LC_ALL=C.UTF-8 ") + shell_quoted(TERMINAL_DEMO) +
+           "; echo \"exit status $?\"; stty -a; sleep 30";
+}
+
+class TmuxWindow {
+  public:
+    TmuxWindow(int columns, int rows, const std::string& command) {
+        static int count = 0;
+        m_server = "terminal-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+             shell_quoted(command));
+    }
+    ~TmuxWindow() { kill_server(); }
+
+    std::string tmux(const std::string& arguments) const {
+        return output_of("tmux -L " + m_server + " -f /dev/null " + arguments + " 2>/dev/null");
+    }
+    void kill_server() { tmux("kill-server"); }
+    void send_keys(const std::string& keys) const { tmux("send-keys " + keys); }
+    // The window with the lines that scrolled out of it.
+    std::string text() const { return tmux("capture-pane -p -S -100"); }
+
+    bool wait_for(const std::string& expected) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (text().find(expected) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        ADD_FAILURE() << "no \"" << expected << "\" in:\n" << text();
+        return false;
+    }
+
+    // The demo shows its process id on its title row.
+    pid_t demo_pid() const {
+        const std::string window = text();
+        const auto at = window.find("pid ");
+        return at == std::string::npos ? 0 : std::stoi(window.substr(at + 4));
+    }
+
+  private:
+    std::string m_server;
+};
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool has_word(const std::string& text, const std::string& word) {
+    const auto words = words_of(text);
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The modes of a terminal given back to the shell: echo, whole lines and
+// flow control are on again.
+void expect_shell_modes(const std::string& window) {
+    for (const char* mode : {"echo", "icanon", "isig", "ixon", "icrnl"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(has_word(window, mode));
+        EXPECT_FALSE(has_word(window, std::string("-") + mode));
+    }
+}
+
+// A process that has ended may wait a while as a zombie for whoever adopts
+// it to collect its status.
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return false;
+    }
+    const auto state_at = line.rfind(')') + 2;
+    return state_at < line.size() && line[state_at] != 'Z';
+}
+
+class TerminalRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!tmux_available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+    }
+};
+
+TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
+    TmuxWindow window(80, 25, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    const struct {
+        const char* key;
+        const char* codes;
+    } cases[] = {{"F1", "0 59"}, {"Up", "0 72"}, {"Enter", "13"}, {"BSpace", "8"}, {"x", "120"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        window.send_keys(c.key);
+        EXPECT_TRUE(window.wait_for(std::string("Last key: ") + c.codes + "\n"));
+    }
+}
+
+TEST_F(TerminalRun, SignalsRestoreTheTerminalAndEndTheProgramWithTheSignal) {
+    const struct {
+        const char* name;
+        int signal;
+        const char* keys;  // typed instead of sending the signal
+    } cases[] = {{"SIGTERM", SIGTERM, nullptr},
+                 {"SIGHUP", SIGHUP, nullptr},
+                 {"Ctrl-C", SIGINT, "C-c"},
+                 {"Ctrl-\\", SIGQUIT, "'C-\\'"},
+                 // a crash: restored in the handler itself
+                 {"SIGSEGV", SIGSEGV, nullptr},
+                 {"SIGABRT", SIGABRT, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The shell that runs the demo survives the keys' signals: it has
+        // handlers of its own, which the demo does not inherit.
+        TmuxWindow window(80, 25, "ulimit -c 0; trap : INT QUIT; " + demo_then_modes());
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        if (c.keys) {
+            window.send_keys(c.keys);
+        } else {
+            ASSERT_EQ(::kill(window.demo_pid(), c.signal), 0);
+        }
+        ASSERT_TRUE(window.wait_for("exit status " + std::to_string(128 + c.signal)));
+        ASSERT_TRUE(window.wait_for("eol2"));  // stty is through
+        expect_shell_modes(window.text());
+        EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
+    }
+}
+
+TEST_F(TerminalRun, ProgramEndLeavesTheLastScreenReadable) {
+    TmuxWindow window(80, 25, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    window.send_keys("Escape");
+    ASSERT_TRUE(window.wait_for("exit status 0"));
+    const std::string text = window.text();
+    EXPECT_NE(text.find("Box: ░▒▓│┤"), std::string::npos);
+    EXPECT_NE(text.find("Enter: ◄─┘\n"), std::string::npos);
+    // the 25th row, then the program end's line end
+    EXPECT_NE(text.find("c cursor\nexit status 0"), std::string::npos);
+    expect_shell_modes(text);
+}
+
+TEST_F(TerminalRun, ErrorStopPrintsItsReportAfterTheScreen) {
+    TmuxWindow window(80, 25, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    window.send_keys("e");
+    ASSERT_TRUE(window.wait_for("exit status 1"));
+    EXPECT_NE(window.text().find("c cursor\nDemo stopped in terminal demo\nexit status 1"),
+              std::string::npos);
+}
+
+TEST_F(TerminalRun, SmallWindowWaitsUntilItGrowsThenTheScreenIsCentred) {
+    TmuxWindow window(60, 20, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("at least 80 columns"));
+    window.send_keys("a");
+    window.tmux("resize-window -x 90 -y 27");
+    // a key typed meanwhile waited for the program
+    ASSERT_TRUE(window.wait_for("Last key: 97"));
+    const std::string text = window.tmux("capture-pane -p");
+    EXPECT_EQ(text.find("      TERMINAL DEMO"), text.find('\n') + 1);  // row 2, column 6
+}
+
+TEST_F(TerminalRun, ClosedTerminalEndsTheProgramPromptly) {
+    TmuxWindow window(80, 25, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    const pid_t pid = window.demo_pid();
+    window.kill_server();
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (running(pid) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_FALSE(running(pid));
+}
+
+TEST_F(TerminalRun, CtrlZGivesTheShellItsTerminalAndFgDrawsTheScreenAgain) {
+    TmuxWindow window(80, 25, "env PS1='ready> ' bash --norc --noprofile -i");
+    ASSERT_TRUE(window.wait_for("ready>"));
+    window.send_keys(shell_quoted(std::string("LC_ALL=C.UTF-8 ") + TERMINAL_DEMO) + " Enter");
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    window.send_keys("C-z");
+    ASSERT_TRUE(window.wait_for("Stopped"));
+    window.send_keys("'stty -a' Enter");
+    ASSERT_TRUE(window.wait_for("eol2"));
+    expect_shell_modes(window.text());
+    window.send_keys("clear Enter fg Enter");
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    window.send_keys("z");
+    EXPECT_TRUE(window.wait_for("Last key: 122"));
+}
+
+}  // namespace
