@@ -92,17 +92,19 @@ void TerminalBackend::step_out_for_stop() {
     m_curses.fit_to_window();
 }
 
+// Even a single poll looks at the terminal once in poll(), so that a
+// program that only ever polls still learns that its terminal has closed.
 std::optional<std::string> TerminalBackend::read_key(SteadyTime deadline) {
     settle();
     for (;;) {
         if (auto key = next_waiting_key()) {
             return key;
         }
-        if (steady_now() >= deadline) {
-            return std::nullopt;
-        }
         wait_until(deadline, Wake::on_key_or_signal);
         settle();
+        if (!m_input_ready && steady_now() >= deadline) {
+            return std::nullopt;
+        }
     }
 }
 
