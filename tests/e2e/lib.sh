@@ -1,0 +1,177 @@
+# Helpers for end-to-end tests: each test runs a built program in a private
+# tmux server on a fixed pane (80x25 unless WIDTH and HEIGHT say otherwise),
+# types with send-keys and reads the screen with capture-pane, polling for
+# expected text with a deadline. Everything the program sends to its
+# terminal is also kept raw, so a test can look for bytes that must never
+# reach it; sanitizer reports of an instrumented build fail the test.
+set -euo pipefail
+
+BIN_DIR=${BIN_DIR:?BIN_DIR names the folder with the built programs}
+export LC_ALL=C.UTF-8
+E2E_SERVER="e2e-$$-${RANDOM}"
+E2E_ROOT=$(mktemp -d)
+E2E_WORK="$E2E_ROOT/work"
+E2E_LOGS="$E2E_ROOT/logs"
+E2E_PANE="main"
+mkdir -p "$E2E_WORK" "$E2E_LOGS"
+
+# An instrumented build writes its reports here instead of onto the pane.
+export ASAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:detect_leaks=1"
+export UBSAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:print_stacktrace=1"
+
+tmx() { tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+    tmx kill-server 2>/dev/null || true
+    rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    screen_text >&2 || true
+    exit 1
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Starts `command` in a new session of the given size, in the work folder.
+# The program starts only once its output is being recorded. After it ends
+# the pane shows "[exit N]" and the terminal's icanon and echo modes.
+# E2E_PREFIX is shell text run before the program (a trap, say).
+start_program() {
+    local width=${WIDTH:-80} height=${HEIGHT:-25}
+    local go="$E2E_LOGS/go"
+    rm -f "$go"
+    tmx new-session -d -s "$E2E_PANE" -x "$width" -y "$height" -c "$E2E_WORK" \
+        "trap : INT; while [ ! -e '$go' ]; do sleep 0.01; done; ${E2E_PREFIX:-} env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy $*; echo \"[exit \$?]\"; printf 'modes: '; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' '; echo; sleep 30"
+    tmx set-option -t "$E2E_PANE" remain-on-exit on >/dev/null
+    tmx pipe-pane -t "$E2E_PANE" "cat >> '$E2E_LOGS/raw'"
+    touch "$go"
+}
+
+screen_text() { tmx capture-pane -p -t "$E2E_PANE"; }
+
+# The screen with its attributes as escape sequences.
+screen_with_attributes() { tmx capture-pane -e -p -t "$E2E_PANE"; }
+
+# Row r (1-based) of the pane.
+screen_row() { screen_text | sed -n "${1}p"; }
+
+# `length` characters of row `row` from column `column`, all 1-based.
+text_at() {
+    local line
+    line=$(screen_row "$1")
+    printf '%s' "${line:$(($2 - 1)):$3}"
+}
+
+# A value of the pane, such as cursor_flag or alternate_on.
+pane_value() { tmx display-message -p -t "$E2E_PANE" "#{$1}"; }
+
+# Waits until the screen holds the text (a grep -E pattern), 10 s at most.
+wait_for() {
+    local pattern=$1 limit=${2:-10} end
+    end=$(($(now_ms) + limit * 1000))
+    while [ "$(now_ms)" -lt "$end" ]; do
+        if screen_text | grep -qE -- "$pattern"; then
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "no '$pattern' on the screen within ${limit}s"
+}
+
+# Waits until the screen no longer holds the text.
+wait_gone() {
+    local pattern=$1 limit=${2:-10} end
+    end=$(($(now_ms) + limit * 1000))
+    while [ "$(now_ms)" -lt "$end" ]; do
+        if ! screen_text | grep -qE -- "$pattern"; then
+            return 0
+        fi
+        sleep 0.02
+    done
+    fail "'$pattern' still on the screen after ${limit}s"
+}
+
+keys() { tmx send-keys -t "$E2E_PANE" "$@"; }
+# Types the text as it stands. tmux reads a ";" that ends an argument as
+# the end of its command, so that one goes escaped.
+literal() {
+    local text=$1
+    [[ $text == *";" ]] && text="${text%;}\\;"
+    tmx send-keys -t "$E2E_PANE" -l -- "$text"
+}
+
+# The pid of the program `name` in the pane (a child of the pane's shell),
+# once it has started.
+program_pid() {
+    local shell_pid pid end
+    shell_pid=$(pane_value pane_pid)
+    end=$(($(now_ms) + 5000))
+    while [ "$(now_ms)" -lt "$end" ]; do
+        pid=$(pgrep -P "$shell_pid" -x "$1" | head -n 1 || true)
+        [ -n "$pid" ] && echo "$pid" && return 0
+        sleep 0.02
+    done
+    fail "no $1 process in the pane"
+}
+
+# Whether the process runs (a zombie no longer does).
+process_running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}
+
+# Waits until the process has ended, `limit_ms` milliseconds at most.
+wait_process_gone() {
+    local pid=$1 limit_ms=$2 end
+    end=$(($(now_ms) + limit_ms))
+    while [ "$(now_ms)" -lt "$end" ]; do
+        process_running "$pid" || return 0
+        sleep 0.02
+    done
+    process_running "$pid" && fail "process $pid still runs ${limit_ms} ms later"
+    return 0
+}
+
+# Waits for the program's end and checks the status it ended with.
+expect_exit() {
+    wait_for "^\[exit [0-9]+\]" "${2:-10}"
+    local status
+    status=$(screen_text | sed -nE 's/^\[exit ([0-9]+)\].*/\1/p' | tail -n 1)
+    [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+}
+
+# After the program ended: echo and canonical mode are back, the cursor is
+# shown, the normal screen is in use and the shell writes in plain colours.
+expect_terminal_restored() {
+    wait_for "^modes: " 5
+    screen_text | grep -qE '^modes: icanon echo ?$' || fail "terminal modes not restored"
+    [ "$(pane_value cursor_flag)" = 1 ] || fail "cursor left hidden"
+    [ "$(pane_value alternate_on)" = 0 ] || fail "alternate screen left on"
+    # Only resets to the default colours may stand before the shell's line.
+    screen_with_attributes | grep -qE $'^(\e\\[(0|39|49)m)*\\[exit [0-9]+\\]$' ||
+        fail "the shell's next line is not in plain colours"
+}
+
+# The raw output never held these bytes (a printf format).
+expect_never_sent() {
+    local bytes
+    # shellcheck disable=SC2059
+    bytes=$(printf "$1")
+    if LC_ALL=C grep -qF -- "$bytes" "$E2E_LOGS/raw" 2>/dev/null; then
+        fail "the terminal received the raw bytes $1"
+    fi
+}
+
+# Ends a test: an instrumented build must have reported nothing.
+e2e_done() {
+    if compgen -G "$E2E_LOGS/sanitizer*" >/dev/null; then
+        cat "$E2E_LOGS"/sanitizer* >&2
+        fail "sanitizer report"
+    fi
+    echo "PASS: $1"
+}

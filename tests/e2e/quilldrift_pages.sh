@@ -1,0 +1,43 @@
+# Steps through quilldrift's pages that several end-to-end tests share.
+
+# Waits until the screen differs from `before`.
+wait_change() {
+    local before=$1 end
+    end=$(($(now_ms) + 10000))
+    while [ "$(now_ms)" -lt "$end" ]; do
+        [ "$(screen_text)" != "$before" ] && return 0
+        sleep 0.02
+    done
+    fail "the screen did not change"
+}
+
+# From the start prompt through the four instructions pages to the menu.
+read_instructions() {
+    local page before
+    keys i
+    wait_for "INSTRUCTIONS"
+    for page in 1 2 3 4; do
+        wait_for "PRESS THE SPACE BAR TO CONTINUE"
+        before=$(screen_text)
+        keys Space
+        wait_change "$before"
+    done
+    wait_for "Enter the number of your choice, and then press the space bar\."
+    wait_for "17  Quit"
+}
+
+# From the menu: the level, the name and the skill key (B, I or A).
+start_level() {
+    literal "$1 "
+    wait_for "Type in your \(first or last\) name and press the space bar\."
+    literal "$2 "
+    wait_for "Are you a Beginning, Intermediate or Advanced touch typist \(B/I/A\)\?"
+    keys "$3"
+}
+
+# Past the result of a race: the congratulations page, or the practice
+# pause that follows errors; F1 moves on from either.
+after_results() {
+    wait_for "Congratulations, you made no errors|If you would like to practice these letters"
+    keys F1
+}
