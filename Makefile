@@ -2,10 +2,12 @@
 # whatever Debian build dependency is missing, then configures and builds.
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
+FUZZ       ?= build-fuzz
+FUZZ_SECONDS ?= 10
 GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build play practice test unit-test sanitize-test bench package format clean
+.PHONY: all deps build play practice test unit-test sanitize-test fuzz-test bench package format clean
 
 all: build
 
@@ -34,7 +36,17 @@ sanitize-test: deps $(SANITIZE)/CMakeCache.txt
 	cmake --build $(SANITIZE) -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS) -LE slow
 
-test: unit-test sanitize-test
+# The libFuzzer targets in a clang build of their own, each run for
+# FUZZ_SECONDS from its seed corpus.
+$(FUZZ)/CMakeCache.txt: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DKEYS_SANITIZE=ON -DKEYS_FUZZ=ON
+
+fuzz-test: deps $(FUZZ)/CMakeCache.txt
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS) -L fuzz
+
+test: unit-test sanitize-test fuzz-test
 
 bench: build
 	bench/run $(BUILD)
@@ -47,4 +59,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(FUZZ)
