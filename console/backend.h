@@ -22,7 +22,7 @@ using SteadyTime = SteadyClock::time_point;
 inline constexpr int drive_count = 8;  // drives a: to h:
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Shows the screen; only cells that changed since the last call go out.

@@ -9,7 +9,9 @@ namespace console {
 
 Console::Console(Backend& backend) : m_backend(backend) {}
 
-void Console::write_number(float value) { m_screen.write(printed_number(value)); }
+void Console::write_number(float value) {
+    m_screen.write(printed_number(value));
+}
 
 void Console::write_at(int row, int column, std::string_view item) {
     m_screen.locate(row, column);
@@ -36,9 +38,13 @@ std::string Console::translate(std::string key) {
     return std::string(1, text.front());
 }
 
-std::string Console::key_poll() { return wait_key_until(SteadyTime::min()); }
+std::string Console::key_poll() {
+    return wait_key_until(SteadyTime::min());
+}
 
-std::string Console::wait_key() { return wait_key_until(SteadyTime::max()); }
+std::string Console::wait_key() {
+    return wait_key_until(SteadyTime::max());
+}
 
 std::string Console::wait_key_until(SteadyTime deadline) {
     if (!m_pending.empty()) {
@@ -77,23 +83,29 @@ void Console::queue_tones(const std::vector<Tone>& tones) {
     for (const Tone& tone : tones) {
         total += tone.length();
     }
-    m_sound_end = std::max(m_sound_end, now) +
-                  std::chrono::duration_cast<SteadyClock::duration>(total);
+    m_sound_end =
+        std::max(m_sound_end, now) + std::chrono::duration_cast<SteadyClock::duration>(total);
     m_backend.sound_output().queue(tones);
     if (!m_tune_settings.background) {
         m_backend.pause_until(m_sound_end);
     }
 }
 
-void Console::beep() { queue_tones({beep_tone()}); }
+void Console::beep() {
+    queue_tones({beep_tone()});
+}
 
 void Console::play(std::string_view note_string) {
     queue_tones(parse_note_string(note_string, m_tune_settings));
 }
 
-std::string Console::clock_text() { return console::clock_text(m_backend.local_now()); }
+std::string Console::clock_text() {
+    return console::clock_text(m_backend.local_now());
+}
 
-std::string Console::date_text() { return console::date_text(m_backend.local_now()); }
+std::string Console::date_text() {
+    return console::date_text(m_backend.local_now());
+}
 
 SteadyTime Console::next_clock_change() {
     const LocalTime now = m_backend.local_now();

@@ -23,7 +23,7 @@ inline constexpr int function_key_count = 10;
 inline constexpr std::size_t function_key_text_limit = 15;
 
 class Console {
-public:
+  public:
     explicit Console(Backend& backend);
 
     // Screen.
@@ -77,14 +77,12 @@ public:
 
     // Folders of the text files.
     std::filesystem::path current_directory() { return m_backend.current_directory(); }
-    std::vector<std::filesystem::path> drive_directories() {
-        return m_backend.drive_directories();
-    }
+    std::vector<std::filesystem::path> drive_directories() { return m_backend.drive_directories(); }
 
     // Shows what was drawn now (done before every wait anyway).
     void present();
 
-private:
+  private:
     std::string translate(std::string key);
     void queue_tones(const std::vector<Tone>& tones);
 

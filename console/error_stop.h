@@ -8,7 +8,7 @@
 namespace console {
 
 class ErrorStop : public std::runtime_error {
-public:
+  public:
     ErrorStop(const std::string& message, std::string location = {})
         : std::runtime_error(message), m_location(std::move(location)) {}
 
@@ -19,19 +19,19 @@ public:
         return m_location.empty() ? what() : std::string(what()) + " in " + m_location;
     }
 
-private:
+  private:
     std::string m_location;
 };
 
 // Thrown when the terminal has gone away (hang-up, end of input) or a
 // signal asks the program to stop; the program then ends at once.
 class ProgramInterrupted : public std::runtime_error {
-public:
+  public:
     explicit ProgramInterrupted(int signal_number)
         : std::runtime_error("interrupted"), m_signal(signal_number) {}
     int signal_number() const { return m_signal; }
 
-private:
+  private:
     int m_signal;
 };
 

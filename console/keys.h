@@ -29,15 +29,21 @@ inline std::string extended(int scan_code) {
 }
 
 // Function key n (1 to 10) as its code pair.
-inline std::string function_key(int n) { return extended(scan_f1 + n - 1); }
+inline std::string function_key(int n) {
+    return extended(scan_f1 + n - 1);
+}
 
-inline bool is_extended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool is_extended(const std::string& key) {
+    return key.size() == 2 && key[0] == '\0';
+}
 
 inline int scan_code(const std::string& key) {
     return is_extended(key) ? static_cast<unsigned char>(key[1]) : -1;
 }
 
 // A single-character key text from its code (0 to 255).
-inline std::string code(int value) { return std::string(1, static_cast<char>(value)); }
+inline std::string code(int value) {
+    return std::string(1, static_cast<char>(value));
+}
 
 }  // namespace console::keys

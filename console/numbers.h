@@ -38,12 +38,12 @@ float value_of_text(std::string_view text);
 // The random numbers: uniform from 0 up to but not including 1, from a
 // generator seeded with a whole number.
 class Random {
-public:
+  public:
     explicit Random(std::int32_t seed = 0) { reseed(seed); }
     void reseed(std::int32_t seed);
     float next();
 
-private:
+  private:
     std::uint32_t m_state = 0;
 };
 

@@ -9,7 +9,9 @@ namespace {
 constexpr int last_scrolling_row = 24;
 }
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+    clear();
+}
 
 void Screen::set_width(int columns) {
     m_width = columns <= 40 ? 40 : 80;

@@ -32,7 +32,7 @@ struct Cursor {
 };
 
 class Screen {
-public:
+  public:
     Screen();
 
     // Clears the screen and homes the cursor; the width in force is kept.
@@ -62,7 +62,7 @@ public:
     // Bumped on every change, so a renderer can tell that something moved.
     std::uint64_t generation() const { return m_generation; }
 
-private:
+  private:
     void put(std::uint8_t character);
     void scroll_up();
 

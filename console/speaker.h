@@ -24,7 +24,7 @@ struct Tone {
 
 // Where tones go. The real one plays them; the test one records them.
 class SoundOutput {
-public:
+  public:
     virtual ~SoundOutput() = default;
     // Queues tones behind what is already playing and returns at once.
     virtual void queue(const std::vector<Tone>& tones) = 0;
@@ -38,9 +38,9 @@ inline constexpr Seconds beep_length{0.22};
 // The settings of the tune service, which stay from one note string to the
 // next: the note length, the articulation and foreground or background play.
 struct TuneSettings {
-    int length = 4;              // "L" n: a note lasts 4/n beats of half a second
-    bool staccato = false;       // "MS": 3/4 sounding; otherwise 7/8
-    bool background = false;     // "MB": queue and go on; "MF": wait
+    int length = 4;           // "L" n: a note lasts 4/n beats of half a second
+    bool staccato = false;    // "MS": 3/4 sounding; otherwise 7/8
+    bool background = false;  // "MB": queue and go on; "MF": wait
 };
 
 // Parses a note string ("MB ABC", "mb ms l64", "L8 ABC"): notes A to G of

@@ -1,8 +1,8 @@
 // The test terminal's virtual keyboard, clock, speaker and folders.
 #include "test_backend.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace console {
 
@@ -68,7 +68,9 @@ std::optional<std::string> TestBackend::read_key(SteadyTime deadline) {
     return key;
 }
 
-void TestBackend::pause_until(SteadyTime moment) { m_now = std::max(m_now, moment); }
+void TestBackend::pause_until(SteadyTime moment) {
+    m_now = std::max(m_now, moment);
+}
 
 void TestBackend::set_local_time(const LocalTime& time) {
     using namespace std::chrono;

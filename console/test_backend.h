@@ -19,7 +19,7 @@ namespace console {
 // Raised when the program waits for a key and the script has none left:
 // the end of a scripted session.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted() : std::runtime_error("the key script is used up") {}
 };
 
@@ -29,7 +29,7 @@ struct PlayedTone {
 };
 
 class TestBackend : public Backend {
-public:
+  public:
     // The virtual time one key poll takes when nothing waits.
     static constexpr std::chrono::microseconds default_poll_time{100};
 
@@ -67,18 +67,18 @@ public:
     std::filesystem::path current_directory() override { return m_root; }
     std::vector<std::filesystem::path> drive_directories() override;
 
-private:
+  private:
     struct ScriptedKey {
         std::string key;
         std::chrono::nanoseconds delay;
     };
     class RecordingOutput final : public SoundOutput {
-    public:
+      public:
         explicit RecordingOutput(TestBackend& owner) : m_owner(owner) {}
         void queue(const std::vector<Tone>& tones) override;
         void silence() override {}
 
-    private:
+      private:
         TestBackend& m_owner;
     };
 
@@ -96,7 +96,7 @@ private:
 
 // A console over a test back end, with the screen readers tests want.
 class TestTerminal {
-public:
+  public:
     TestTerminal() : console(backend) {}
 
     // The characters of a row, trailing blanks removed.

@@ -18,7 +18,7 @@ inline constexpr std::size_t line_read_limit = 255;
 // A file open for reading. The whole data up to byte 26 (or the physical
 // end) is read when it is opened.
 class TextFileReader {
-public:
+  public:
     // An error stop "File not found" (with `location`) when it cannot be opened.
     TextFileReader(const std::filesystem::path& path, std::string location);
 
@@ -38,7 +38,7 @@ public:
     // bytes 0 are dropped.
     std::string read_line();
 
-private:
+  private:
     void skip_item_start();
     void skip_separator();
     [[noreturn]] void past_end() const;
@@ -56,7 +56,7 @@ using RecordItem = std::variant<std::string, float>;
 // takes its place only when closed, so a write that fails part-way leaves
 // the previous file as it was.
 class TextFileWriter {
-public:
+  public:
     TextFileWriter(std::filesystem::path path, std::string location);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
@@ -68,7 +68,7 @@ public:
     // Adds byte 26, fills the last 128-byte block and puts the file in place.
     void close();
 
-private:
+  private:
     std::filesystem::path m_path;
     std::string m_location;
     std::vector<unsigned char> m_data;

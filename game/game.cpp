@@ -18,33 +18,60 @@ using ScreenFunction = GameScreen (*)(console::Console&, GameState&);
 namespace {
 ScreenFunction screen_function(GameScreen screen) {
     switch (screen) {
-        case GameScreen::title_sequence: return title_sequence;
-        case GameScreen::start_prompt: return start_prompt;
-        case GameScreen::instructions_page_1: return instructions_page_1;
-        case GameScreen::instructions_page_2: return instructions_page_2;
-        case GameScreen::instructions_page_3: return instructions_page_3;
-        case GameScreen::instructions_page_4: return instructions_page_4;
-        case GameScreen::main_menu: return main_menu;
-        case GameScreen::level_entry: return level_entry;
-        case GameScreen::finger_guide_page: return finger_guide_page;
-        case GameScreen::after_letter_branch: return after_letter_branch;
-        case GameScreen::congratulations_page: return congratulations_page;
-        case GameScreen::exercise_1: return exercise_1;
-        case GameScreen::exercise_2: return exercise_2;
-        case GameScreen::exercise_3: return exercise_3;
-        case GameScreen::exercise_4: return exercise_4;
-        case GameScreen::word_practice_page: return word_practice_page;
-        case GameScreen::letter_introduction: return letter_introduction;
-        case GameScreen::letter_race: return letter_race;
-        case GameScreen::letter_results: return letter_results;
-        case GameScreen::word_introduction: return word_introduction;
-        case GameScreen::word_additional_instructions: return word_additional_instructions;
-        case GameScreen::word_race: return word_race;
-        case GameScreen::word_results: return word_results;
-        case GameScreen::replay_question: return replay_question;
-        case GameScreen::advance_offer: return advance_offer;
-        case GameScreen::top_ten_table: return top_ten_table;
-        case GameScreen::program_end: return nullptr;
+        case GameScreen::title_sequence:
+            return title_sequence;
+        case GameScreen::start_prompt:
+            return start_prompt;
+        case GameScreen::instructions_page_1:
+            return instructions_page_1;
+        case GameScreen::instructions_page_2:
+            return instructions_page_2;
+        case GameScreen::instructions_page_3:
+            return instructions_page_3;
+        case GameScreen::instructions_page_4:
+            return instructions_page_4;
+        case GameScreen::main_menu:
+            return main_menu;
+        case GameScreen::level_entry:
+            return level_entry;
+        case GameScreen::finger_guide_page:
+            return finger_guide_page;
+        case GameScreen::after_letter_branch:
+            return after_letter_branch;
+        case GameScreen::congratulations_page:
+            return congratulations_page;
+        case GameScreen::exercise_1:
+            return exercise_1;
+        case GameScreen::exercise_2:
+            return exercise_2;
+        case GameScreen::exercise_3:
+            return exercise_3;
+        case GameScreen::exercise_4:
+            return exercise_4;
+        case GameScreen::word_practice_page:
+            return word_practice_page;
+        case GameScreen::letter_introduction:
+            return letter_introduction;
+        case GameScreen::letter_race:
+            return letter_race;
+        case GameScreen::letter_results:
+            return letter_results;
+        case GameScreen::word_introduction:
+            return word_introduction;
+        case GameScreen::word_additional_instructions:
+            return word_additional_instructions;
+        case GameScreen::word_race:
+            return word_race;
+        case GameScreen::word_results:
+            return word_results;
+        case GameScreen::replay_question:
+            return replay_question;
+        case GameScreen::advance_offer:
+            return advance_offer;
+        case GameScreen::top_ten_table:
+            return top_ten_table;
+        case GameScreen::program_end:
+            return nullptr;
     }
     return nullptr;
 }

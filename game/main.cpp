@@ -3,7 +3,6 @@
 #include "game/game.h"
 
 int main() {
-    return console::run_program("quilldrift", [](console::Console& console) {
-        game::run_game(console);
-    });
+    return console::run_program("quilldrift",
+                                [](console::Console& console) { game::run_game(console); });
 }

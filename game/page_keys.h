@@ -19,7 +19,8 @@ inline const std::string escape_key = console::keys::code(console::keys::escape)
 inline const std::string enter_key = console::keys::code(console::keys::enter);
 
 // The page-key line on row 25 of the level's pages.
-inline constexpr std::string_view page_key_line = "F1 for next page, F2 for last page, ESC for Menu.";
+inline constexpr std::string_view page_key_line =
+    "F1 for next page, F2 for last page, ESC for Menu.";
 
 // Gives F1, F2 and F3 their usual codes 130, 131 and 132.
 inline void give_page_key_codes(console::Console& console) {

@@ -3,7 +3,6 @@
 #include "practice/keyhaven.h"
 
 int main() {
-    return console::run_program("keyhaven", [](console::Console& console) {
-        practice::run_keyhaven(console);
-    });
+    return console::run_program("keyhaven",
+                                [](console::Console& console) { practice::run_keyhaven(console); });
 }

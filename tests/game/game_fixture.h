@@ -9,7 +9,7 @@
 namespace game {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     // Runs the screens from `first` until the program ends or the key
     // script is used up; returns whether the program ended.
     bool run_from(GameScreen first) {
