@@ -48,6 +48,24 @@ wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
 keys Space
 wait_for "17  Quit"
 shrink_and_grow
+# Shrunk during the letter race: the race waits unseen while its clock runs
+# on, and comes back when the window grows.
+literal "1 "
+wait_for "Type in your \(first or last\) name"
+literal "SMALL "
+wait_for "\(B/I/A\)\?"
+keys A
+wait_for "Press .f' to begin\.$"
+keys f
+wait_for "seconds remain\."
+resize 80 20
+expect_size_message 80 20
+sleep 1
+resize 80 25
+wait_for "seconds remain\.|You scored"
+wait_for "^ +====== . ======$|You scored"
+keys Escape
+wait_for "17  Quit"
 literal "17 "
 expect_exit 0
 expect_terminal_restored
