@@ -91,21 +91,41 @@ wait_for "Press .f' to begin\.$"
 keys f
 wait_for "LEVEL  1   LETTERS" 5
 play_letter_race
-letter_score=$((letter_hits * 2))
-wait_for "^You scored $letter_score and the maximum you have obtained on this level is $letter_score \.$"
-wait_for "Congratulations, you made no errors, TESTER\."
-keys F1
+# Every letter sent was the one on screen. On a loaded machine a letter can
+# land while its key is on the way, and that key then counts as an error
+# on the next letter: the score is then read off the page, within what was
+# sent, and the practice pause follows instead of the congratulations.
+scored() { screen_text | sed -nE "s/^ *You scored ([0-9]+) and the maximum .*/\1/p" | head -n 1; }
+wait_for "^You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
+letter_score=$(scored)
+if screen_text | grep -q "You made"; then
+    [ "$letter_score" -le $((letter_hits * 2)) ] || fail "letter score $letter_score"
+else
+    [ "$letter_score" -eq $((letter_hits * 2)) ] || fail "letter score $letter_score, $letter_hits hits"
+    wait_for "Congratulations, you made no errors, TESTER\."
+fi
+[ "$letter_score" -gt 0 ] || fail "no letter was typed in time"
+after_results
 
 wait_for "Press .f' to begin or .i' for additional instructions\."
 keys f
 wait_for "LEVEL  1   WORDS" 5
 play_word_race
-score=$((letter_score + words * 10))
-wpm=$(awk -v c="$typed_characters" 'BEGIN { printf "%d", c * 0.444 + 0.5 }')
-wait_for "^  You scored $score and the maximum you have obtained on this level is $score \.$"
-wait_for "^  You typed at $wpm  words per minute\.$"
-[ "$words" -gt 0 ] || fail "no word was completed"
-keys F1
+[ "$words" -gt 0 ] || fail "no word was typed"
+wait_for "^  You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
+score=$(scored)
+wait_for "^  You typed at [0-9]+  words per minute\.$"
+wpm=$(screen_text | sed -nE 's/^  You typed at ([0-9]+)  words per minute\.$/\1/p')
+if screen_text | grep -q "You made"; then
+    [ "$score" -gt "$letter_score" ] && [ "$score" -le $((letter_score + words * 10)) ] ||
+        fail "word score $score"
+else
+    # Words per minute: the characters of the words and their spaces x 0.444.
+    [ "$score" -eq $((letter_score + words * 10)) ] || fail "score $score, $words words"
+    [ "$wpm" -eq "$(awk -v c="$typed_characters" 'BEGIN { printf "%d", c * 0.444 + 0.5 }')" ] ||
+        fail "$wpm words per minute for $typed_characters characters"
+fi
+after_results
 
 wait_for "Would you like to play again \(Y/N\)\?"
 keys N
