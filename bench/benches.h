@@ -1,0 +1,40 @@
+// The benchmark's scripts. Each starts its own programs, files its samples
+// under the figure names of the report and stops what it started; a script
+// that cannot go on throws ScriptError.
+#pragma once
+
+#include <string>
+
+#include "bench/settings.h"
+#include "bench/summary.h"
+
+namespace bench {
+
+// Spawn to first output byte and to the first complete title frame.
+void bench_start_up(const Settings& settings, Samples& samples);
+
+// Key to echo, CPU and bytes per key, each beside a bare echo measured
+// just before it.
+void bench_echo_keystroke_check(const Settings& settings, Samples& samples);
+void bench_echo_word_race(const Settings& settings, Samples& samples);
+void bench_echo_keyhaven(const Settings& settings, Samples& samples);
+
+// The waits of quilldrift (start prompt, main menu, both races untouched,
+// practice pause) with the pace and length of the untouched races.
+void bench_quilldrift_waits(const Settings& settings, Samples& samples);
+// keyhaven's go-on prompt and a practice line.
+void bench_keyhaven_waits(const Settings& settings, Samples& samples);
+
+// The pace of both races while a key comes every 50 ms (Advanced).
+void bench_pace_typing(const Settings& settings, Samples& samples);
+// The pace of both races for Beginning players, untouched.
+void bench_pace_beginning(const Settings& settings, Samples& samples);
+// The pace of both races untouched, while the caller keeps every core busy
+void bench_pace_loaded(const Settings& settings, Samples& samples);
+
+// References: a bare program's start-up, and the step ratios of a bare
+// 20 ms timer observed as the races are (filed as `figure`).
+void bench_reference_start_up(const Settings& settings, Samples& samples);
+void bench_reference_timer(const Settings& settings, Samples& samples, const std::string& figure);
+
+}  // namespace bench

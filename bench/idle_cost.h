@@ -1,0 +1,28 @@
+// What a program costs while it waits: its CPU time as a share of one core
+// and its wakeups per second (voluntary context switches of all its
+// threads) over a window in which nobody types.
+#pragma once
+
+#include <string>
+
+#include "bench/session.h"
+#include "bench/summary.h"
+
+namespace bench {
+
+struct IdleCost {
+    double cpu_percent = 0;
+    double wakeups_per_second = 0;
+};
+
+// Reads the program's output meanwhile, as a terminal would.
+IdleCost measure_idle(Session& session, Duration length);
+
+// Measures and files the two figures as `<figure>.cpu` and `<figure>.wakeups`.
+void record_idle(Session& session, Duration length, Samples& samples, const std::string& figure);
+
+// Files the program's peak resident set in megabytes as `<figure>` and
+// stops it.
+void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure);
+
+}  // namespace bench

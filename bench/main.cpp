@@ -1,0 +1,150 @@
+// pty_bench: the responsiveness, idle cost, pace and memory of quilldrift
+// and keyhaven, each run in a pseudo-terminal of 80x25 and driven by
+// scripted keys. Prints one table of every figure beside its target.
+//
+//   pty_bench BUILD_DIR [--quick] [--runs N] [--only SCRIPT]
+#include <iostream>
+#include <string_view>
+#include <thread>
+
+#include "bench/benches.h"
+#include "bench/child_processes.h"
+#include "bench/cpu_load.h"
+#include "bench/machine.h"
+#include "bench/reference.h"
+#include "bench/report.h"
+#include "bench/session.h"
+
+namespace bench {
+
+namespace {
+
+using Script = void (*)(const Settings&, Samples&);
+
+struct NamedScript {
+    const char* name;
+    Script script;
+};
+
+TimePoint bench_start = BenchClock::now();
+
+void progress(const std::string& text) {
+    std::cerr << "[" << static_cast<int>(seconds_between(bench_start, BenchClock::now())) << " s] "
+              << text << std::endl;
+}
+
+// A script that fails leaves a note and its figures short; the rest goes on.
+void run_script(const NamedScript& script, const Settings& settings, Samples& samples, int run) {
+    if (std::string(script.name).find(settings.only) == std::string::npos) {
+        return;
+    }
+    try {
+        script.script(settings, samples);
+    } catch (const std::exception& error) {
+        samples.note("run " + std::to_string(run) + ", " + script.name +
+                     " failed: " + error.what());
+    }
+}
+
+// Scripts whose figures are per process and hardly load the machine run
+// side by side, all runs at once.
+void run_side_by_side(const std::vector<NamedScript>& scripts, const Settings& settings,
+                      Samples& samples) {
+    std::vector<std::thread> threads;
+    for (int run = 1; run <= settings.runs; ++run) {
+        for (const NamedScript& script : scripts) {
+            threads.emplace_back([&, script, run] { run_script(script, settings, samples, run); });
+        }
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+// Timing of single keys needs the machine to itself.
+void run_one_by_one(const Settings& settings, Samples& samples) {
+    const std::vector<NamedScript> scripts = {
+        {"start-up", bench_start_up},
+        {"echo in the keystroke check", bench_echo_keystroke_check},
+        {"echo in the word race", bench_echo_word_race},
+        {"echo in keyhaven", bench_echo_keyhaven},
+    };
+    for (int run = 1; run <= settings.runs; ++run) {
+        for (const NamedScript& script : scripts) {
+            if (std::string(script.name).find(settings.only) == std::string::npos) {
+                continue;
+            }
+            progress("run " + std::to_string(run) + ": " + script.name);
+            run_script(script, settings, samples, run);
+        }
+    }
+}
+
+void note_dropped(Samples& samples, const std::string& figure, const std::string& what) {
+    double dropped = 0;
+    for (const double count : samples.of(figure)) {
+        dropped += count;
+    }
+    if (dropped > 0) {
+        samples.note(std::to_string(static_cast<int>(dropped)) + " keys typed in " + what +
+                     " not counted: their burst also drew other output");
+    }
+}
+
+void quiet_reference_timer(const Settings& settings, Samples& samples) {
+    bench_reference_timer(settings, samples, "pace.reference.quiet");
+}
+
+void loaded_reference_timer(const Settings& settings, Samples& samples) {
+    put_this_thread_before_the_load();
+    bench_reference_timer(settings, samples, "pace.reference.loaded");
+}
+
+void run_all(const Settings& settings, Samples& samples) {
+    run_one_by_one(settings, samples);
+    progress("waits, untouched races, typing and Beginning pace, all runs side by side");
+    run_side_by_side({{"quilldrift waits", bench_quilldrift_waits},
+                      {"keyhaven waits", bench_keyhaven_waits},
+                      {"pace while typing", bench_pace_typing},
+                      {"Beginning pace", bench_pace_beginning},
+                      {"reference timer", quiet_reference_timer}},
+                     settings, samples);
+    progress("pace with every core busy (" + std::to_string(core_count()) + " load processes)");
+    if (std::string("pace under load").find(settings.only) != std::string::npos) {
+        const CpuLoad load(core_count());
+        run_side_by_side({{"pace under load", bench_pace_loaded},
+                          {"pace under load, reference timer", loaded_reference_timer}},
+                         settings, samples);
+    }
+    note_dropped(samples, "echo.check.dropped", "the keystroke check");
+    note_dropped(samples, "echo.word_race.dropped", "the word race (a fall step)");
+    note_dropped(samples, "echo.keyhaven.dropped", "keyhaven (the clock)");
+}
+
+}  // namespace
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--timer") {
+        return bench::run_reference_timer();
+    }
+    const auto settings = bench::parse_arguments(argc, argv);
+    if (!settings) {
+        return 2;
+    }
+    bench::kill_children_on_signals();
+    bench::Samples samples;
+    try {
+        bench::run_all(*settings, samples);
+    } catch (const std::exception& error) {
+        samples.note(std::string("benchmark stopped: ") + error.what());
+    }
+    bench::kill_all_children();
+    std::cout << bench::machine_heading(
+        *settings, bench::seconds_between(bench::bench_start, bench::BenchClock::now()));
+    bench::print_report(std::cout, samples, *settings);
+    const int misses = bench::count_misses(samples, *settings);
+    std::cout << "\n" << misses << " figure(s) miss their target.\n";
+    return 0;
+}

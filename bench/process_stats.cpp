@@ -1,0 +1,55 @@
+// Reading a process's CPU time, wakeups and peak memory from /proc.
+#include "bench/process_stats.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+// The first field of schedstat: time spent on a CPU, in nanoseconds.
+std::uint64_t thread_cpu(const std::filesystem::path& task) {
+    std::ifstream in(task / "schedstat");
+    std::uint64_t nanoseconds = 0;
+    in >> nanoseconds;
+    return nanoseconds;
+}
+
+// A "Name:   value" field of a status file; 0 when it is missing.
+long status_field(const std::filesystem::path& status, const std::string& name) {
+    std::ifstream in(status);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stol(line.substr(name.size() + 1));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+ProcessSample sample_process(pid_t pid) {
+    ProcessSample sample;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const std::uint64_t cpu = thread_cpu(task.path());
+        sample.cpu_nanoseconds += cpu;
+        if (task.path().filename() == std::to_string(pid)) {
+            sample.main_thread_cpu_nanoseconds = cpu;
+        }
+        sample.voluntary_switches += static_cast<std::uint64_t>(
+            status_field(task.path() / "status", "voluntary_ctxt_switches"));
+        ++sample.threads;
+    }
+    return sample;
+}
+
+long peak_resident_kilobytes(pid_t pid) {
+    return status_field("/proc/" + std::to_string(pid) + "/status", "VmHWM");
+}
+
+}  // namespace bench

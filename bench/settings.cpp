@@ -1,0 +1,83 @@
+// The benchmark's arguments and the commands it starts.
+#include "bench/settings.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+namespace bench {
+
+namespace {
+
+const std::vector<std::string> program_environment = {
+    "TERM=xterm-256color",
+    "LANG=C.UTF-8",
+    "LC_ALL=C.UTF-8",
+    "SDL_AUDIODRIVER=dummy",
+};
+
+void print_usage(const char* program) {
+    std::cerr << "usage: " << program << " BUILD_DIR [--quick] [--runs N] [--only SCRIPT]\n";
+}
+
+// One run, short idle windows and races cut short: about a minute.
+void make_quick(Settings& settings) {
+    settings.quick = true;
+    settings.runs = 1;
+    settings.echo_keys = 100;
+    settings.start_ups = 3;
+    settings.idle_length = std::chrono::seconds(3);
+    settings.race_window = std::chrono::seconds(5);
+    settings.full_races = false;
+}
+
+Command program_command(const Settings& settings, const std::string& name) {
+    const std::filesystem::path program = std::filesystem::absolute(settings.build / name);
+    return Command{{program.string()}, program.parent_path(), program_environment};
+}
+
+}  // namespace
+
+std::optional<Settings> parse_arguments(int argc, char** argv) {
+    Settings settings;
+    std::optional<int> runs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--quick") {
+            make_quick(settings);
+        } else if (argument == "--runs" && i + 1 < argc) {
+            runs = std::atoi(argv[++i]);
+        } else if (argument == "--only" && i + 1 < argc) {
+            settings.only = argv[++i];
+        } else if (settings.build.empty() && !argument.starts_with("-")) {
+            settings.build = argument;
+        } else {
+            print_usage(argv[0]);
+            return std::nullopt;
+        }
+    }
+    if (runs) {
+        settings.runs = *runs;
+    }
+    if (settings.build.empty() || settings.runs < 1) {
+        print_usage(argv[0]);
+        return std::nullopt;
+    }
+    return settings;
+}
+
+Command quilldrift_command(const Settings& settings) {
+    return program_command(settings, "quilldrift");
+}
+
+Command keyhaven_command(const Settings& settings) {
+    return program_command(settings, "keyhaven");
+}
+
+Command bare_echo_command(const Settings& settings) {
+    return Command{{"/bin/sh", "-c", "stty raw -echo; printf R; exec cat"},
+                   std::filesystem::absolute(settings.build),
+                   program_environment};
+}
+
+}  // namespace bench

@@ -1,0 +1,37 @@
+// How long and how often the benchmark measures, and the commands it runs:
+// the two programs from the build folder (where SCORE.DTA and keyhaven.fil
+// lie) and a bare echo, each in a terminal of 80x25.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "bench/pty_process.h"
+
+namespace bench {
+
+struct Settings {
+    std::filesystem::path build;
+    int runs = 3;
+    bool quick = false;
+    int echo_keys = 120;  // measured keys per kind of echo and run
+    int start_ups = 5;    // spawns per program and run
+    Duration idle_length = std::chrono::seconds(10);
+    Duration race_window = std::chrono::seconds(10);  // fall steps timed per race
+    bool full_races = true;                           // also time whole races (30 s each)
+    std::string only;                                 // runs only the scripts whose name holds this
+};
+
+// Reads "BUILD [--quick] [--runs N] [--only TEXT]"; nothing (after a usage message) when
+// the arguments make no sense.
+std::optional<Settings> parse_arguments(int argc, char** argv);
+
+Command quilldrift_command(const Settings& settings);
+Command keyhaven_command(const Settings& settings);
+// `stty raw -echo; exec cat`: what the terminal itself costs an echo. It
+// writes "R" once it is ready.
+Command bare_echo_command(const Settings& settings);
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+// The figures of the table: samples gathered under a name from every run,
+// and their minimum, median, mean, 95th percentile and maximum.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Summary {
+    std::size_t count = 0;
+    double min = 0;
+    double median = 0;
+    double mean = 0;
+    double p95 = 0;
+    double max = 0;
+};
+
+// Percentiles by the nearest rank, so every figure is a measured value.
+Summary summarise(std::vector<double> samples);
+
+// Samples by figure name; scripts running side by side add to it.
+class Samples {
+  public:
+    void add(const std::string& figure, double value);
+    void add_all(const std::string& figure, const std::vector<double>& values);
+    std::vector<double> of(const std::string& figure) const;
+    // A note on how a figure was measured (samples dropped, failures).
+    void note(const std::string& text);
+    std::vector<std::string> notes() const;
+
+  private:
+    mutable std::mutex m_lock;
+    std::map<std::string, std::vector<double>> m_samples;
+    std::vector<std::string> m_notes;
+};
+
+}  // namespace bench
