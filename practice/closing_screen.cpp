@@ -65,12 +65,15 @@ void write_all(console::Console& console, const auto& texts) {
     }
 }
 
-// Rows 2 to 21 go; the title row and the statistics panel stay.
+// Rows 2 to 21 go; the title row and the statistics panel stay. The
+// practice line and the typed line may reach the last column.
 void clear_middle(console::Console& console) {
     console.set_colour(normal_colours);
     for (int row = 2; row <= 21; ++row) {
         console.write_at(row, 1, std::string(row_length, ' '));
     }
+    console.write_at(practice_line_row, last_column, " ");
+    console.write_at(typed_line_row, last_column, " ");
 }
 
 void draw_exit_hint(console::Console& console) {

@@ -32,7 +32,14 @@ inline constexpr int rate_column = 72;   // accuracy on row 22, words per minute
 // The go-on prompt's row, erased when practice begins.
 inline constexpr int go_on_row = 13;
 
+// The practice line, and the typed line with the typing marker under it.
+inline constexpr int practice_line_row = 14;
+inline constexpr int typed_line_row = 16;
+
 // A screen erases a row by writing this many blanks from column 1.
 inline constexpr int row_length = 79;
+// A practice line of 79 characters ends in the last column, and the typing
+// marker can stand there too, so those two rows are erased up to it.
+inline constexpr int last_column = 80;
 
 }  // namespace practice

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int heading_row = 12;
 constexpr int heading_column = 21;
-constexpr int practice_line_row = 14;
-constexpr int typed_line_row = 16;
-constexpr int last_column = 80;
 // A longer line is cut to this length, so that it fits on its row centred
 // on column 41.
 constexpr std::size_t longest_line = 79;
@@ -41,6 +38,12 @@ void blank_row(console::Console& console, int row) {
     console.write_at(row, 1, std::string(row_length, ' '));
 }
 
+// The rows of the line and the typed line, the last column included.
+void blank_typing_row(console::Console& console, int row) {
+    blank_row(console, row);
+    console.write_at(row, last_column, " ");
+}
+
 // Characters below 32 in the line are written as they are, so the screen
 // draws their code-page-437 glyphs; no key can match them.
 TypedLine show_line(console::Console& console, std::string text) {
@@ -50,9 +53,9 @@ TypedLine show_line(console::Console& console, std::string text) {
     TypedLine line{std::move(text), 0, 1, false};
     line.first_column = first_column(line.text);
     console.set_colour(console::bright_colours);
-    blank_row(console, practice_line_row);
+    blank_typing_row(console, practice_line_row);
     console.write_at(practice_line_row, line.first_column, line.text);
-    blank_row(console, typed_line_row);
+    blank_typing_row(console, typed_line_row);
     console.write_at(typed_line_row, line.first_column, typing_marker);
     return line;
 }

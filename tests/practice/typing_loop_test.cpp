@@ -94,6 +94,41 @@ TEST_F(TypingLoopTest, LongLineIsCutTo79Characters) {
     EXPECT_EQ(row(15), "");
 }
 
+// A line of 79 characters ends in column 80, and so does the marker once
+// the keys reach it; the next line, and the closing screen, leave nothing
+// of them there.
+TEST_F(TypingLoopTest, NothingIsLeftInColumn80) {
+    struct Case {
+        const char* name;
+        std::string first_line;
+        std::string keys;  // typed on the first line before Enter or ESC
+    };
+    const Case cases[] = {
+        {"line of 79 characters", std::string(79, 'a'), ""},
+        {"line of 79 characters typed to column 80", std::string(79, 'a'), std::string(79, 'a')},
+        {"marker at column 80", "ab", std::string(40, 'x')},
+    };
+    for (const Case& c : cases) {
+        for (const bool closing : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (closing ? ", closing screen" : ", next line"));
+            PracticeSession session;
+            session.write_practice_file(c.first_line + "\r\nab\r\n");
+            session.press(enter);
+            session.type(c.keys);
+            session.press(closing ? escape : enter);
+            EXPECT_FALSE(session.run_from());
+            EXPECT_EQ(session.cell(14, 80).character, ' ');
+            EXPECT_EQ(session.cell(16, 80).character, ' ');
+            if (closing) {
+                EXPECT_EQ(session.colour_at(14, 80), console::normal_colours);
+                EXPECT_EQ(session.colour_at(16, 80), console::normal_colours);
+            } else {
+                EXPECT_EQ(session.text_at(14, 40, 2), "ab");
+            }
+        }
+    }
+}
+
 TEST_F(TypingLoopTest, EnterOnTheFirstKeyShowsTheNextLineAndCountsNothing) {
     practise("first\r\nsecond\r\n", "\r");
     EXPECT_EQ(row(14), std::string(37, ' ') + "second");
