@@ -37,12 +37,17 @@ void take_back_across_wrap(console::Console& console) {
 
 // Backspace takes back the last place: the two blanks from the column
 // before the cursor erase that character (and whatever stands after it).
-// The character itself stays in its place until it is typed over.
+// The character itself stays in its place until it is typed over. From
+// column 79 the second blank would fall on the last column, under the
+// cursor and left blank by the field, and writing there would wrap the
+// cursor off the field's row (and at the foot of the screen scroll it), so
+// only the blank that stays on the row is written.
 void take_back(console::Console& console, int& place) {
+    const int row = console.row();
     if (place == 1) {
-        console.locate(console.row(), 1);
+        console.locate(row, 1);
         console.write(" ");
-        console.locate(console.row(), 1);
+        console.locate(row, 1);
         return;
     }
     --place;
@@ -51,9 +56,10 @@ void take_back(console::Console& console, int& place) {
         return;
     }
     const int column = console.column() - 1;
-    console.locate(console.row(), column);
-    console.write("  ");
-    console.locate(console.row(), column);
+    const int blanks = column == console.screen().width() - 1 ? 1 : 2;
+    console.locate(row, column);
+    console.write(std::string(static_cast<std::size_t>(blanks), ' '));
+    console.locate(row, column);
 }
 
 }  // namespace

@@ -241,6 +241,25 @@ TEST_F(EntryFieldTest, BackspaceAfterAFullRowTakesBackItsLastColumn) {
     EXPECT_EQ(row(4), "");
 }
 
+// The two blanks from column 79 reach the end of the row and wrap the
+// cursor; the backspace must still leave it on the field's row, in column
+// 79, and at the foot of the screen nothing may scroll.
+TEST_F(EntryFieldTest, BackspaceFromTheLastColumnStaysOnTheRow) {
+    for (const int field_row : {3, 24}) {
+        SCOPED_TRACE(field_row);
+        terminal.console.clear();
+        terminal.console.write_at(field_row - 1, 1, "above");
+        terminal.console.locate(field_row, 1);
+        type(std::string(79, 'a') + backspace + "b ");
+        EXPECT_EQ(run_field(EnterKey::ignored), 79);
+        EXPECT_EQ(row(field_row - 1), "above");
+        EXPECT_EQ(row(field_row), std::string(78, 'a') + "b");
+        EXPECT_EQ(row(field_row + 1), "");
+        EXPECT_EQ(terminal.console.row(), field_row);
+        EXPECT_EQ(terminal.console.column(), 80);
+    }
+}
+
 TEST_F(EntryFieldTest, KeysWithoutACharacterAreStoredAndTakeOneCell) {
     const std::string f4 = console::keys::function_key(4);
     terminal.console.locate(3, 1);
