@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,16 @@ class PracticeBackend : public console::TestBackend {
             throw console::ScriptExhausted();
         }
         return TestBackend::read_key(deadline);
+    }
+
+    // Sees the screen at every present, so a test can tell what stood on
+    // it when a sound was queued.
+    std::function<void(const console::Screen&)> on_present;
+    void present(const console::Screen& screen) override {
+        if (on_present) {
+            on_present(screen);
+        }
+        TestBackend::present(screen);
     }
 };
 

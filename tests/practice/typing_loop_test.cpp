@@ -63,6 +63,27 @@ TEST_F(TypingLoopTest, RightKeysBrightWrongKeysBlinkingWithABeep) {
     EXPECT_EQ(text_at(22, 72, 6), "100.00");
 }
 
+// The screen is shown before each sound is queued: by then the error
+// total already counts the wrong key that the beep is for.
+TEST_F(TypingLoopTest, ErrorTotalIsWrittenBeforeTheBeep) {
+    std::vector<std::pair<std::size_t, std::string>> shown;  // beeps so far, error field
+    backend.on_present = [&](const console::Screen& screen) {
+        shown.emplace_back(beeps(), screen.row_text(23).substr(10, 6));
+    };
+    practise("abc\r\n", "xbz");
+    ASSERT_EQ(beeps(), 2u);
+    for (const auto& [beep, errors] : {std::pair{1u, "     1"}, {2u, "     2"}}) {
+        SCOPED_TRACE(beep);
+        std::string field_at_beep;
+        for (const auto& [before, field] : shown) {
+            if (before == beep - 1) {
+                field_at_beep = field;
+            }
+        }
+        EXPECT_EQ(field_at_beep, errors);
+    }
+}
+
 TEST_F(TypingLoopTest, CaseCounts) {
     practise("Ab\r\n", "aB");
     EXPECT_EQ(values.error_total, 2);
