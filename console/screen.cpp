@@ -13,8 +13,14 @@ Screen::Screen() {
     clear();
 }
 
+// Only a change of width clears: asking for the width in force keeps the
+// screen and the cursor as they are.
 void Screen::set_width(int columns) {
-    m_width = columns <= 40 ? 40 : 80;
+    const int width = columns <= 40 ? 40 : 80;
+    if (width == m_width) {
+        return;
+    }
+    m_width = width;
     clear();
 }
 

@@ -35,7 +35,8 @@ class Screen {
   public:
     Screen();
 
-    // Clears the screen and homes the cursor; the width in force is kept.
+    // A new width (40 or 80) clears the screen and homes the cursor; the
+    // width already in force changes nothing.
     void set_width(int columns);
     int width() const { return m_width; }
 

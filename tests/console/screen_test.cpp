@@ -80,6 +80,23 @@ TEST(Screen, SetWidthClearsAndHomesTheCursor) {
     EXPECT_EQ(screen.row_text(2).substr(0, 4), "abcd");
 }
 
+// Regression: asking for the width already in force used to clear the screen
+// and home the cursor as a change of width does.
+TEST(Screen, SetWidthToTheWidthInForceChangesNothing) {
+    for (const int width : {80, 40}) {
+        SCOPED_TRACE(width);
+        Screen screen;
+        screen.set_width(width);
+        screen.locate(10, 5);
+        screen.write("kept");
+        screen.set_width(width);
+        EXPECT_EQ(screen.width(), width);
+        EXPECT_EQ(screen.row_text(10).substr(4, 4), "kept");
+        EXPECT_EQ(screen.row(), 10);
+        EXPECT_EQ(screen.column(), 9);
+    }
+}
+
 TEST(Screen, CellsTakeTheColourInForce) {
     Screen screen;
     screen.set_colour(reverse_colours);
