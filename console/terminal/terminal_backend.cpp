@@ -2,6 +2,7 @@
 #include "console/terminal/terminal_backend.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <csignal>
 #include <ctime>
 
@@ -130,11 +131,33 @@ std::optional<std::string> TerminalBackend::next_waiting_key() {
     }
 }
 
+// Only a terminal that still reads as ready with no byte in it counts: bytes
+// that ncurses took without making a key of them (a stray byte that is not
+// UTF-8) leave nothing ready behind, and must not end the program.
 void TerminalBackend::note_empty_read() {
-    if (m_input_ready && ++m_empty_reads >= empty_reads_of_a_closed_terminal) {
+    const bool was_ready = m_input_ready;
+    m_input_ready = false;
+    if (!was_ready) {
+        return;
+    }
+    if (!terminal_reads_empty()) {
+        m_empty_reads = 0;
+        return;
+    }
+    if (++m_empty_reads >= empty_reads_of_a_closed_terminal) {
         throw ProgramInterrupted(SIGHUP);
     }
-    m_input_ready = false;
+}
+
+// Ready to read with nothing to read: the end of the input of a terminal
+// that has gone away.
+bool TerminalBackend::terminal_reads_empty() const {
+    pollfd watched{m_curses.input_fd(), POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0) {
+        return false;
+    }
+    int waiting = 0;
+    return ::ioctl(m_curses.input_fd(), FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
 // A hang-up of the terminal ends the program as the hang-up signal would.

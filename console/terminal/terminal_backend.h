@@ -45,6 +45,7 @@ class TerminalBackend final : public Backend {
     void step_out_for_stop();
     std::optional<std::string> next_waiting_key();
     void note_empty_read();
+    bool terminal_reads_empty() const;
     void wait_until(SteadyTime deadline, Wake wake);
 
     std::string m_program_name;

@@ -152,6 +152,21 @@ TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
     }
 }
 
+// Regression: each byte that is not UTF-8 used to count as a read of a closed
+// terminal, and the third one ended the program as a hang-up would.
+TEST_F(TerminalRun, BytesThatAreNotUtf8AreDroppedAndTheProgramGoesOn) {
+    TmuxWindow window(80, 25, demo_then_modes());
+    ASSERT_TRUE(window.wait_for("Last key: none"));
+    for (const char* bytes : {"e9", "e9", "ff fe", "e9", "80", "c3"}) {
+        SCOPED_TRACE(bytes);
+        window.send_keys(std::string("-H ") + bytes);
+        std::this_thread::sleep_for(100ms);  // one read each
+    }
+    window.send_keys("z");
+    EXPECT_TRUE(window.wait_for("Last key: 122"));
+    EXPECT_EQ(window.text().find("exit status"), std::string::npos);
+}
+
 TEST_F(TerminalRun, SignalsRestoreTheTerminalAndEndTheProgramWithTheSignal) {
     const struct {
         const char* name;
