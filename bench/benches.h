@@ -20,13 +20,14 @@ void bench_echo_word_race(const Settings& settings, Samples& samples);
 void bench_echo_keyhaven(const Settings& settings, Samples& samples);
 
 // The waits of quilldrift (start prompt, main menu, both races untouched,
-// practice pause) with the pace and length of the untouched races.
+// practice pause) with the real length of the untouched races.
 void bench_quilldrift_waits(const Settings& settings, Samples& samples);
 // keyhaven's go-on prompt and a practice line.
 void bench_keyhaven_waits(const Settings& settings, Samples& samples);
 
-// The pace of both races while a key comes every 50 ms (Advanced).
-void bench_pace_typing(const Settings& settings, Samples& samples);
+// The pace of both Advanced races, untouched and then while a key comes
+// every 50 ms.
+void bench_pace_advanced(const Settings& settings, Samples& samples);
 // The pace of both races for Beginning players, untouched.
 void bench_pace_beginning(const Settings& settings, Samples& samples);
 // The pace of both races untouched, while the caller keeps every core busy

@@ -23,11 +23,19 @@ IdleCost measure_idle(Session& session, Duration length) {
     session.pump_for(length);
     const ProcessSample after = sample_process(pid);
     const double seconds = seconds_between(start, BenchClock::now());
+    const auto percent = [seconds](std::uint64_t from, std::uint64_t to) {
+        return static_cast<double>(to - from) / 1e9 / seconds * 100;
+    };
+    const auto rate = [seconds](std::uint64_t from, std::uint64_t to) {
+        return static_cast<double>(to - from) / seconds;
+    };
     IdleCost cost;
-    cost.cpu_percent =
-        static_cast<double>(after.cpu_nanoseconds - before.cpu_nanoseconds) / 1e9 / seconds * 100;
-    cost.wakeups_per_second =
-        static_cast<double>(after.voluntary_switches - before.voluntary_switches) / seconds;
+    cost.cpu_percent = percent(before.cpu_nanoseconds, after.cpu_nanoseconds);
+    cost.wakeups_per_second = rate(before.voluntary_switches, after.voluntary_switches);
+    cost.main_thread_cpu_percent =
+        percent(before.main_thread_cpu_nanoseconds, after.main_thread_cpu_nanoseconds);
+    cost.main_thread_wakeups_per_second =
+        rate(before.main_thread_voluntary_switches, after.main_thread_voluntary_switches);
     return cost;
 }
 
@@ -35,6 +43,8 @@ void record_idle(Session& session, Duration length, Samples& samples, const std:
     const IdleCost cost = measure_idle(session, length);
     samples.add(figure + ".cpu", cost.cpu_percent);
     samples.add(figure + ".wakeups", cost.wakeups_per_second);
+    samples.add(figure + ".main_cpu", cost.main_thread_cpu_percent);
+    samples.add(figure + ".main_wakeups", cost.main_thread_wakeups_per_second);
 }
 
 void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure) {

@@ -13,12 +13,15 @@ namespace bench {
 struct IdleCost {
     double cpu_percent = 0;
     double wakeups_per_second = 0;
+    double main_thread_cpu_percent = 0;
+    double main_thread_wakeups_per_second = 0;
 };
 
 // Reads the program's output meanwhile, as a terminal would.
 IdleCost measure_idle(Session& session, Duration length);
 
-// Measures and files the two figures as `<figure>.cpu` and `<figure>.wakeups`.
+// Measures and files the figures as `<figure>.cpu` and `<figure>.wakeups`,
+// and the main thread's share as `<figure>.main_cpu` and `<figure>.main_wakeups`.
 void record_idle(Session& session, Duration length, Samples& samples, const std::string& figure);
 
 // Files the program's peak resident set in megabytes as `<figure>` and

@@ -33,9 +33,13 @@ void progress(const std::string& text) {
               << text << std::endl;
 }
 
+bool selected(const NamedScript& script, const Settings& settings) {
+    return std::string(script.name).find(settings.only) != std::string::npos;
+}
+
 // A script that fails leaves a note and its figures short; the rest goes on.
 void run_script(const NamedScript& script, const Settings& settings, Samples& samples, int run) {
-    if (std::string(script.name).find(settings.only) == std::string::npos) {
+    if (!selected(script, settings)) {
         return;
     }
     try {
@@ -46,36 +50,47 @@ void run_script(const NamedScript& script, const Settings& settings, Samples& sa
     }
 }
 
-// Scripts whose figures are per process and hardly load the machine run
-// side by side, all runs at once.
-void run_side_by_side(const std::vector<NamedScript>& scripts, const Settings& settings,
-                      Samples& samples) {
-    std::vector<std::thread> threads;
-    for (int run = 1; run <= settings.runs; ++run) {
-        for (const NamedScript& script : scripts) {
-            threads.emplace_back([&, script, run] { run_script(script, settings, samples, run); });
+// Runs every run of the scripts, each on a thread of its own, started a
+// little apart so that the runs do not go in step (their races would then
+// all start in the same part of a clock second).
+class SideBySide {
+  public:
+    SideBySide(const std::vector<NamedScript>& scripts, const Settings& settings,
+               Samples& samples) {
+        constexpr auto stagger = std::chrono::milliseconds(370);
+        int started = 0;
+        for (int run = 1; run <= settings.runs; ++run) {
+            for (const NamedScript& script : scripts) {
+                const auto delay = stagger * started++;
+                m_threads.emplace_back([&settings, &samples, script, run, delay] {
+                    std::this_thread::sleep_for(delay);
+                    run_script(script, settings, samples, run);
+                });
+            }
         }
     }
-    for (std::thread& thread : threads) {
-        thread.join();
+    ~SideBySide() {
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
     }
-}
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
 
-// Timing of single keys needs the machine to itself.
-void run_one_by_one(const Settings& settings, Samples& samples) {
-    const std::vector<NamedScript> scripts = {
-        {"start-up", bench_start_up},
-        {"echo in the keystroke check", bench_echo_keystroke_check},
-        {"echo in the word race", bench_echo_word_race},
-        {"echo in keyhaven", bench_echo_keyhaven},
-    };
+  private:
+    std::vector<std::thread> m_threads;
+};
+
+// Scripts that time single keys or single fall steps need the machine to
+// themselves, but for programs that sleep.
+void run_one_by_one(const std::vector<NamedScript>& scripts, const Settings& settings,
+                    Samples& samples) {
     for (int run = 1; run <= settings.runs; ++run) {
         for (const NamedScript& script : scripts) {
-            if (std::string(script.name).find(settings.only) == std::string::npos) {
-                continue;
+            if (selected(script, settings)) {
+                progress("run " + std::to_string(run) + ": " + script.name);
+                run_script(script, settings, samples, run);
             }
-            progress("run " + std::to_string(run) + ": " + script.name);
-            run_script(script, settings, samples, run);
         }
     }
 }
@@ -101,20 +116,28 @@ void loaded_reference_timer(const Settings& settings, Samples& samples) {
 }
 
 void run_all(const Settings& settings, Samples& samples) {
-    run_one_by_one(settings, samples);
-    progress("waits, untouched races, typing and Beginning pace, all runs side by side");
-    run_side_by_side({{"quilldrift waits", bench_quilldrift_waits},
-                      {"keyhaven waits", bench_keyhaven_waits},
-                      {"pace while typing", bench_pace_typing},
-                      {"Beginning pace", bench_pace_beginning},
-                      {"reference timer", quiet_reference_timer}},
-                     settings, samples);
-    progress("pace with every core busy (" + std::to_string(core_count()) + " load processes)");
-    if (std::string("pace under load").find(settings.only) != std::string::npos) {
+    run_one_by_one({{"start-up", bench_start_up},
+                    {"echo in the keystroke check", bench_echo_keystroke_check},
+                    {"echo in the word race", bench_echo_word_race},
+                    {"echo in keyhaven", bench_echo_keyhaven}},
+                   settings, samples);
+    progress("waits, whole races and Beginning pace, all runs side by side; meanwhile:");
+    {
+        // These programs sleep nearly all the time and spin nothing.
+        const SideBySide waits({{"quilldrift waits", bench_quilldrift_waits},
+                                {"keyhaven waits", bench_keyhaven_waits},
+                                {"Beginning pace", bench_pace_beginning}},
+                               settings, samples);
+        run_one_by_one(
+            {{"Advanced pace", bench_pace_advanced}, {"reference timer", quiet_reference_timer}},
+            settings, samples);
+    }
+    if (selected({"pace under load", nullptr}, settings)) {
+        progress("pace with every core busy (" + std::to_string(core_count()) + " load processes)");
         const CpuLoad load(core_count());
-        run_side_by_side({{"pace under load", bench_pace_loaded},
-                          {"pace under load, reference timer", loaded_reference_timer}},
-                         settings, samples);
+        const SideBySide loaded({{"pace under load", bench_pace_loaded},
+                                 {"pace under load, reference timer", loaded_reference_timer}},
+                                settings, samples);
     }
     note_dropped(samples, "echo.check.dropped", "the keystroke check");
     note_dropped(samples, "echo.word_race.dropped", "the word race (a fall step)");

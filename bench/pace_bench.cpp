@@ -1,7 +1,8 @@
-// The pace of the fall steps: while a key comes every 50 ms (Advanced: a
-// wrong letter in the letter race, the words typed right in the word race),
-// for Beginning players, and with every core of the machine busy.
-#include <thread>
+// The pace of the fall steps: untouched and while a key comes every 50 ms
+// (Advanced: a wrong letter in the letter race, the words typed right in
+// the word race), for Beginning players, and with every core of the
+// machine busy.
+#include <functional>
 
 #include "bench/benches.h"
 #include "bench/cpu_load.h"
@@ -19,6 +20,8 @@ using std::chrono::milliseconds;
 constexpr auto key_interval = milliseconds(50);
 constexpr std::string_view wrong_letter = "&";
 
+using Typing = std::function<void()>;
+
 // Types one key of the word race, or nothing while a confirmed word is
 // still on the echo row. Returns whether the space bar was typed.
 bool type_word_race_key(Session& session, bool space_typed) {
@@ -33,69 +36,72 @@ bool type_word_race_key(Session& session, bool space_typed) {
     return key == ' ';
 }
 
-// Times the race's fall steps for the race window, calling `each_tick`
-// every 50 ms when it is given, then leaves the race by F1.
-template <typename Tick>
+struct RaceFigures {
+    std::string untouched;
+    std::string typing;  // empty: the race is not typed into
+};
+
+// Runs a race for the race window untouched and then, when there is
+// typing, for another window with `typing` called every 50 ms; leaves it
+// by F1. The steps that ended before the first key are the untouched ones.
 void time_race(Session& session, const Settings& settings, Samples& samples, Race race,
-               float step_factor, const std::string& figure, Tick each_tick) {
+               float step_factor, const RaceFigures& figures, const Typing& typing) {
     RaceWatch watch(race, step_factor);
+    std::size_t untouched_steps = 0;
     {
         const Watching watching(session, watch);
         start_race(session);
-        const TimePoint end = BenchClock::now() + settings.race_window;
-        while (BenchClock::now() < end) {
-            each_tick();
-            session.pump_for(key_interval);
+        session.pump_for(settings.race_window);
+        untouched_steps = watch.step_ratios().size();
+        if (typing) {
+            for (const TimePoint end = BenchClock::now() + settings.race_window;
+                 BenchClock::now() < end;) {
+                typing();
+                session.pump_for(key_interval);
+            }
         }
         watch.set_counting(false);
         leave_race(session);
     }
-    samples.add_all(figure, watch.step_ratios());
+    const std::vector<double>& ratios = watch.step_ratios();
+    const auto split = ratios.begin() + static_cast<std::ptrdiff_t>(untouched_steps);
+    samples.add_all(figures.untouched, {ratios.begin(), split});
+    if (typing) {
+        samples.add_all(figures.typing, {split, ratios.end()});
+    }
 }
 
-void no_keys() {}
-
-// Both Advanced races untouched, each for the race window.
-void untouched_advanced_races(Session& session, const Settings& settings, Samples& samples,
-                              const std::string& condition) {
+void reach_level_one(Session& session, Skill skill) {
     reach_start_prompt(session);
     reach_main_menu(session);
-    choose_level_one(session, Skill::advanced);
-    time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
-              "pace.letters." + condition, no_keys);
-    reach_word_introduction(session);
-    time_race(session, settings, samples, Race::words, game::advanced_word_factor,
-              "pace.words." + condition, no_keys);
+    choose_level_one(session, skill);
 }
 
 }  // namespace
 
-void bench_pace_typing(const Settings& settings, Samples& samples) {
+void bench_pace_advanced(const Settings& settings, Samples& samples) {
     Session session(quilldrift_command(settings));
-    reach_start_prompt(session);
-    reach_main_menu(session);
-    choose_level_one(session, Skill::advanced);
+    reach_level_one(session, Skill::advanced);
     time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
-              "pace.letters.typing", [&] { session.type(wrong_letter); });
+              {"pace.letters.quiet", "pace.letters.typing"}, [&] { session.type(wrong_letter); });
     session.expect(on_practice_pause, std::chrono::seconds(5), "practice pause");
     reach_word_introduction(session);
     bool space_typed = false;
     time_race(session, settings, samples, Race::words, game::advanced_word_factor,
-              "pace.words.typing", [&] { space_typed = type_word_race_key(session, space_typed); });
+              {"pace.words.quiet", "pace.words.typing"},
+              [&] { space_typed = type_word_race_key(session, space_typed); });
     record_memory_and_stop(session, samples, "memory.quilldrift");
 }
 
 void bench_pace_beginning(const Settings& settings, Samples& samples) {
     Session session(quilldrift_command(settings));
-    reach_start_prompt(session);
-    reach_main_menu(session);
-    choose_level_one(session, Skill::beginning);
+    reach_level_one(session, Skill::beginning);
     skip_exercises(session);
     time_race(session, settings, samples, Race::letters, game::beginning_letter_factor,
-              "pace.letters.beginning", no_keys);
+              {"pace.letters.beginning", ""}, nullptr);
     reach_word_introduction_past_practice(session);
     time_race(session, settings, samples, Race::words, game::beginning_word_factor,
-              "pace.words.beginning", no_keys);
+              {"pace.words.beginning", ""}, nullptr);
     record_memory_and_stop(session, samples, "memory.quilldrift");
 }
 
@@ -105,7 +111,12 @@ void bench_pace_loaded(const Settings& settings, Samples& samples) {
             "under load the benchmark could not take real-time priority; its own delays count");
     }
     Session session(quilldrift_command(settings));
-    untouched_advanced_races(session, settings, samples, "loaded");
+    reach_level_one(session, Skill::advanced);
+    time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
+              {"pace.letters.loaded", ""}, nullptr);
+    reach_word_introduction(session);
+    time_race(session, settings, samples, Race::words, game::advanced_word_factor,
+              {"pace.words.loaded", ""}, nullptr);
     record_memory_and_stop(session, samples, "memory.quilldrift");
 }
 

@@ -37,12 +37,14 @@ ProcessSample sample_process(pid_t pid) {
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
         const std::uint64_t cpu = thread_cpu(task.path());
+        const auto switches = static_cast<std::uint64_t>(
+            status_field(task.path() / "status", "voluntary_ctxt_switches"));
         sample.cpu_nanoseconds += cpu;
+        sample.voluntary_switches += switches;
         if (task.path().filename() == std::to_string(pid)) {
             sample.main_thread_cpu_nanoseconds = cpu;
+            sample.main_thread_voluntary_switches = switches;
         }
-        sample.voluntary_switches += static_cast<std::uint64_t>(
-            status_field(task.path() / "status", "voluntary_ctxt_switches"));
         ++sample.threads;
     }
     return sample;

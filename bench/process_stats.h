@@ -13,6 +13,7 @@ struct ProcessSample {
     std::uint64_t cpu_nanoseconds = 0;
     std::uint64_t main_thread_cpu_nanoseconds = 0;
     std::uint64_t voluntary_switches = 0;
+    std::uint64_t main_thread_voluntary_switches = 0;
     int threads = 0;
 };
 

@@ -87,11 +87,13 @@ std::optional<double> RaceWatch::race_seconds() const {
     return seconds_between(*m_started, *m_ended);
 }
 
-Watching::Watching(Session& session, RaceWatch& watch) : m_session(session) {
+Watching::Watching(Session& session, RaceWatch& watch, Spin spin) : m_session(session) {
     session.observe([&watch](TimePoint arrived, const TerminalModel& screen) {
         watch.observe(arrived, screen);
     });
-    session.expect_output_at([&watch] { return watch.next_step_due(); });
+    if (spin == Spin::before_steps) {
+        session.expect_output_at([&watch] { return watch.next_step_due(); });
+    }
 }
 
 Watching::~Watching() {

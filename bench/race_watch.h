@@ -46,11 +46,14 @@ class RaceWatch {
     std::optional<TimePoint> m_ended;
 };
 
+// Whether the session spins for the next fall step's output.
+enum class Spin { before_steps, never };
+
 // Makes the session report its chunks to the watch, and expect output
 // when the next fall step is due, while it lives.
 class Watching {
   public:
-    Watching(Session& session, RaceWatch& watch);
+    Watching(Session& session, RaceWatch& watch, Spin spin = Spin::before_steps);
     ~Watching();
     Watching(const Watching&) = delete;
     Watching& operator=(const Watching&) = delete;

@@ -57,6 +57,10 @@ void add_start_up(std::vector<Row>& rows) {
     rows.push_back(heading("Start-up (spawn to ...)"));
     rows.push_back(
         {"bare program (/bin/echo): first byte", "startup.bare.first_byte", "ms", 2, "", nullptr});
+    rows.push_back(
+        {"empty program, ncursesw linked", "startup.ncurses.first_byte", "ms", 2, "", nullptr});
+    rows.push_back({"empty program, ncursesw + SDL2 linked", "startup.ncurses_sdl.first_byte", "ms",
+                    2, "", nullptr});
     for (const std::string program : {"quilldrift", "keyhaven"}) {
         const std::string figure = "startup." + program;
         rows.push_back(
@@ -109,17 +113,15 @@ void add_idle(std::vector<Row>& rows, const Settings& settings) {
                              Wait{"keyhaven practice line", "idle.practice_line", false},
                              Wait{"letter race, untouched", "idle.letters_race", true},
                              Wait{"word race, untouched", "idle.words_race", true}}) {
-        if (wait.race) {
-            rows.push_back({wait.name + ": CPU", wait.figure + ".cpu", "%", 3, "max <= 1 %",
-                            max_at_most(1.0)});
-            rows.push_back(
-                {wait.name + ": wakeups", wait.figure + ".wakeups", "/s", 1, "", nullptr});
-        } else {
-            rows.push_back({wait.name + ": CPU", wait.figure + ".cpu", "%", 3, "max < 0.05 % (0.0)",
-                            max_at_most(0.049)});
-            rows.push_back({wait.name + ": wakeups", wait.figure + ".wakeups", "/s", 1,
-                            "max <= 1 /s", max_at_most(wakeup_limit)});
-        }
+        const bool race = wait.race;
+        rows.push_back({wait.name + ": CPU", wait.figure + ".cpu", "%", 3,
+                        race ? "max <= 1 %" : "max < 0.05 % (0.0)",
+                        max_at_most(race ? 1.0 : 0.049)});
+        rows.push_back({"  of it the main thread", wait.figure + ".main_cpu", "%", 3, "", nullptr});
+        rows.push_back({wait.name + ": wakeups", wait.figure + ".wakeups", "/s", 1,
+                        race ? "" : "max <= 1 /s", race ? nullptr : max_at_most(wakeup_limit)});
+        rows.push_back(
+            {"  of it the main thread", wait.figure + ".main_wakeups", "/s", 1, "", nullptr});
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include <poll.h>
 #include <sched.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "bench/cpu_load.h"
 
@@ -17,6 +19,19 @@ constexpr long long nanoseconds_per_second = 1'000'000'000;
 // this long after.
 constexpr auto spin_lead = std::chrono::microseconds(1500);
 constexpr auto spin_tail = std::chrono::milliseconds(5);
+
+// 126 and 127 are the child's own codes for a folder or program it could
+// not start.
+std::string end_of(const ChildEnd& end) {
+    if (WIFSIGNALED(end.status)) {
+        return "the program was killed by signal " + std::to_string(WTERMSIG(end.status));
+    }
+    const int status = WEXITSTATUS(end.status);
+    if (status == 126 || status == 127) {
+        return "the program could not be started";
+    }
+    return "the program ended with status " + std::to_string(status);
+}
 
 }  // namespace
 
@@ -117,8 +132,8 @@ TimePoint Session::expect(const ScreenTest& done, Duration limit, std::string_vi
     if (const auto arrived = wait_for(done, limit)) {
         return *arrived;
     }
-    throw ScriptError("no " + std::string(what) + " on the screen" +
-                      (m_process.hung_up() ? " (the program ended)" : "") + ":\n" + screen_dump());
+    const std::string ended = m_process.hung_up() ? " (" + end_of(m_process.stop()) + ")" : "";
+    throw ScriptError("no " + std::string(what) + " on the screen" + ended + ":\n" + screen_dump());
 }
 
 std::optional<TimePoint> Session::wait_quiet(Duration gap, Duration limit, Watch watch) {
@@ -144,13 +159,22 @@ void Session::pump_for(Duration length) {
     }
 }
 
+// Rows below the last one with text are left out.
 std::string Session::screen_dump() const {
-    std::string dump;
+    std::vector<std::string> rows;
     for (int row = 1; row <= m_screen.rows(); ++row) {
         std::string text = m_screen.row_text(row);
-        while (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(std::move(text));
+    }
+    while (!rows.empty() && rows.back().empty()) {
+        rows.pop_back();
+    }
+    if (rows.empty()) {
+        return "  (a blank screen)\n";
+    }
+    std::string dump;
+    for (const std::string& text : rows) {
         dump += "  |" + text + "\n";
     }
     return dump;

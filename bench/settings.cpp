@@ -27,7 +27,7 @@ void make_quick(Settings& settings) {
     settings.echo_keys = 100;
     settings.start_ups = 3;
     settings.idle_length = std::chrono::seconds(3);
-    settings.race_window = std::chrono::seconds(5);
+    settings.race_window = std::chrono::seconds(4);
     settings.full_races = false;
 }
 

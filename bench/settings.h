@@ -19,9 +19,9 @@ struct Settings {
     int echo_keys = 120;  // measured keys per kind of echo and run
     int start_ups = 5;    // spawns per program and run
     Duration idle_length = std::chrono::seconds(10);
-    Duration race_window = std::chrono::seconds(10);  // fall steps timed per race
-    bool full_races = true;                           // also time whole races (30 s each)
-    std::string only;                                 // runs only the scripts whose name holds this
+    Duration race_window = std::chrono::seconds(6);  // fall steps timed per race and kind
+    bool full_races = true;                          // also time whole races (30 s each)
+    std::string only;                                // runs only the scripts whose name holds this
 };
 
 // Reads "BUILD [--quick] [--runs N] [--only TEXT]"; nothing (after a usage message) when

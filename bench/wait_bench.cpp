@@ -1,6 +1,6 @@
 // The programs at rest: each wait of quilldrift and keyhaven for ten
-// seconds in which nobody types, and quilldrift's two races run untouched,
-// which also give the pace of their fall steps and their real length.
+// seconds in which nobody types, and quilldrift's two races run untouched
+// to their end, which gives their real length.
 #include <thread>
 
 #include "bench/benches.h"
@@ -23,39 +23,28 @@ constexpr auto race_limit = seconds(40);
 // letter results end in the practice pause.
 constexpr std::string_view wrong_letter = "&";
 
-// The step in which a key comes is not timed.
-constexpr auto key_step_margin = std::chrono::milliseconds(100);
-
 // Runs an untouched race: its CPU share and wakeups over the idle window,
-// then `wrong_key` (if any), and the race to its end, or to F1 after the
-// race window when whole races are not run. Every fall step is timed but
-// the one with the wrong key; a whole race gives its length.
+// then `wrong_key` (if any), and the race to its end, or straight to F1
+// when whole races are not run.
 void untouched_race(Session& session, const Settings& settings, Samples& samples, Race race,
                     float step_factor, std::string_view wrong_key) {
     const std::string name = race == Race::letters ? "letters" : "words";
     RaceWatch watch(race, step_factor);
     {
-        const Watching watching(session, watch);
+        // The race's start and end need no finer stamps than a sleeping
+        // wait gives, and spinning here would disturb the pace figures
+        // measured meanwhile.
+        const Watching watching(session, watch, Spin::never);
         start_race(session);
-        const TimePoint started = BenchClock::now();
         session.pump_for(race_lead_in);
         record_idle(session, settings.idle_length, samples, "idle." + name + "_race");
-        if (!wrong_key.empty()) {
-            watch.set_counting(false);
-            session.type(wrong_key);
-            session.pump_for(key_step_margin);
-            watch.set_counting(true);
-        }
+        session.type(wrong_key);
         if (settings.full_races) {
             await_results(session, race_limit);
         } else {
-            session.pump_for(
-                std::max(Duration{}, started + settings.race_window - BenchClock::now()));
-            watch.set_counting(false);
             leave_race(session);
         }
     }
-    samples.add_all("pace." + name + ".quiet", watch.step_ratios());
     if (const auto length = watch.race_seconds(); length && settings.full_races) {
         samples.add("race." + name + ".length", *length);
     }
