@@ -2,6 +2,7 @@
 #include "test_backend.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 namespace console {
@@ -29,7 +30,12 @@ TestBackend::~TestBackend() {
     std::filesystem::remove_all(m_root, ignored);
 }
 
+// A key given while none waits starts a new script: its delay counts from
+// now, not from a key read long ago.
 void TestBackend::press(const std::string& key, std::chrono::milliseconds delay) {
+    if (m_keys.empty()) {
+        m_last_read = std::max(m_last_read, m_now);
+    }
     m_keys.push_back(ScriptedKey{key, delay});
 }
 

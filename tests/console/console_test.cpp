@@ -80,5 +80,30 @@ TEST_F(FunctionKeyTest, EmptyKeyboardLeavesKeysThatComeLater) {
     EXPECT_EQ(polled_keys(), Keys{"b"});
 }
 
+// Regression: a key scripted after the program had run a while counted its
+// delay from the last key read, or from the start, and so came at once.
+TEST(TestTerminalScript, KeyGivenLaterCountsItsDelayFromThen) {
+    using std::chrono::milliseconds;
+    TestTerminal terminal;
+    terminal.backend.press("a");
+    EXPECT_EQ(terminal.console.key_poll(), "a");
+    terminal.backend.advance(std::chrono::seconds(5));
+    terminal.backend.press("b", milliseconds(1000));
+    terminal.backend.press("c", milliseconds(200));
+    const struct {
+        milliseconds wait;
+        const char* key;
+    } polls[] = {{milliseconds(0), ""},
+                 {milliseconds(998), ""},
+                 {milliseconds(2), "b"},
+                 {milliseconds(198), ""},
+                 {milliseconds(2), "c"}};
+    for (const auto& poll : polls) {
+        SCOPED_TRACE(terminal.backend.elapsed().count());
+        terminal.backend.advance(poll.wait);
+        EXPECT_EQ(terminal.console.key_poll(), poll.key);
+    }
+}
+
 }  // namespace
 }  // namespace console
