@@ -133,6 +133,35 @@ TEST(LetterRace, ReseedsFromTheClock) {
     }
 }
 
+// The first `count` letters that a race reseeded with `seed` drops from a
+// pool of `pool_size`.
+std::vector<char> letters_after_seed(std::int32_t seed, int count, int pool_size) {
+    console::TestTerminal scratch;
+    GameState draws;
+    scratch.console.reseed(seed);
+    std::vector<char> letters;
+    for (int letter = 0; letter < count; ++letter) {
+        letters.push_back(letter_pool[draw_item_number(scratch.console, draws, pool_size) - 1]);
+    }
+    return letters;
+}
+
+// The second turns between the two readings: 09:59:59, then 10:00:00.
+// Seconds first, each from a reading of its own, gives 59 x 10; hours
+// first would give 9 x 0, and one reading for both 9 x 59.
+TEST_F(RaceTest, ReseedTakesSecondsAndHoursFromReadingsOfTheirOwn) {
+    state.pool_size = 69;
+    std::vector<char> letters;
+    backend.set_typist(for_items(recording(letter_typist(), letters), 3));
+    set_clock(9, 59, 59);
+    backend.move_clock_after_next_reading(1s);
+    run_one(GameScreen::letter_race);
+    const std::vector<char> expected = letters_after_seed(59 * 10, 3, 69);
+    ASSERT_NE(expected, letters_after_seed(0, 3, 69));
+    ASSERT_NE(expected, letters_after_seed(9 * 59, 3, 69));
+    EXPECT_EQ(letters, expected);
+}
+
 TEST(LetterRace, DropsOnlyTheLevelsShareOfThePoolNeverTwiceInARow) {
     struct Case {
         int pool_size;

@@ -76,6 +76,16 @@ class RaceBackend : public console::TestBackend {
         return TestBackend::read_key(deadline);
     }
 
+    console::LocalTime local_now() override {
+        const console::LocalTime time = TestBackend::local_now();
+        advance(std::exchange(m_clock_step, nanoseconds{}));
+        return time;
+    }
+
+    // Moves the clock on by `step` right after its next reading, as when a
+    // second turns between two readings of the clock text.
+    void move_clock_after_next_reading(nanoseconds step) { m_clock_step = step; }
+
     void record_frames() { m_record_frames = true; }
     void set_drawing_time(nanoseconds length) { m_drawing_time = length; }
     void set_typist(Typist typist) { m_typist = std::move(typist); }
@@ -86,6 +96,7 @@ class RaceBackend : public console::TestBackend {
     bool m_record_frames = false;
     std::vector<Frame> m_frames;
     nanoseconds m_drawing_time{};
+    nanoseconds m_clock_step{};
     Typist m_typist;
 };
 

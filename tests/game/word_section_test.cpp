@@ -256,6 +256,67 @@ TEST_F(RaceTest, CompletedWordsAddToTheTypedCharacterCount) {
     EXPECT_EQ(state.error_count, 0);
 }
 
+// Types only the first character of every word, which is then lost.
+std::optional<std::string> first_character_only(const console::Screen& screen) {
+    const std::string word = word_at(screen, 20, word_column);
+    if (fall_row_on(screen, word_column) != 2 || word.empty() ||
+        !word_at(screen, 21, word_column).empty()) {
+        return std::nullopt;
+    }
+    return word.substr(0, 1);
+}
+
+// At the first fall step of every word nothing of the word before is left:
+// not on the row where it was caught, not on the echo row, not on row 1
+// after a longer word, not in the target slot.
+TEST(WordRace, EveryWordStartsOnAScreenWipedOfTheLastOne) {
+    struct Case {
+        const char* name;
+        RaceBackend::Typist typist;
+    };
+    const Case cases[] = {
+        {"after a hit at row 5", word_typist(5)},
+        {"after a lost word", first_character_only},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.backend.record_frames();
+        rig.backend.set_typist(c.typist);
+        rig.run_one(GameScreen::word_race);
+        int starts = 0;
+        int last_row = 0;
+        for (const auto& frame : rig.backend.frames()) {
+            const console::Screen& screen = frame.screen;
+            const int row = fall_row_on(screen, word_column);
+            const bool start = row == 2 && last_row != 2;
+            last_row = row;
+            if (!start) {
+                continue;
+            }
+            ++starts;
+            const std::string word = word_at(screen, 20, word_column);
+            SCOPED_TRACE(word);
+            // Five copies on an otherwise blank row 1; the centre one has
+            // dropped out of the banner to row 2.
+            std::string banner(80, ' ');
+            for (const std::size_t column : {19u, 29u, 49u, 59u}) {
+                banner.replace(column - 1, word.size(), word);
+            }
+            EXPECT_EQ(screen.row_text(1), banner);
+            EXPECT_EQ(screen.row_text(2).substr(29, 26),
+                      std::string(9, ' ') + word + std::string(17 - word.size(), ' '));
+            for (int r = 3; r <= 19; ++r) {
+                EXPECT_EQ(screen.row_text(r).substr(29, 26), std::string(26, ' ')) << r;
+            }
+            EXPECT_EQ(screen.row_text(20).substr(32, 19),
+                      "===== " + word + std::string(8 - word.size(), ' ') + "=====");
+            EXPECT_EQ(screen.row_text(21), std::string(80, ' '));
+        }
+        EXPECT_GE(starts, 2);
+    }
+}
+
 TEST(WordRace, PageKeysAreEchoedButEscapeIsNot) {
     struct Case {
         const char* name;
