@@ -73,6 +73,11 @@ void set_modes() {
     set_escdelay(escape_delay_ms);
     if (has_colors()) {
         start_color();
+        // Every refresh ends by putting the attributes back to pair 0. As
+        // the terminal's own colours that takes one short sequence; as
+        // light grey on black it would take the colours again, for each key.
+        // No cell is drawn in pair 0, so nothing on the screen changes.
+        use_default_colors();
     }
     keys_without_flow_control();
 }

@@ -1,0 +1,98 @@
+// What the real terminal back end sends for one key: the demo runs in a
+// pseudo-terminal of its own, and the bytes it writes after a key are read
+// straight from the master side.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class DemoInPty {
+  public:
+    DemoInPty() {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        m_pid = ::forkpty(&m_fd, nullptr, nullptr, &size);
+        if (m_pid == 0) {
+            ::setenv("TERM", "xterm-256color", 1);
+            ::setenv("LC_ALL", "C.UTF-8", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::execl(TERMINAL_DEMO, TERMINAL_DEMO, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~DemoInPty() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    DemoInPty(const DemoInPty&) = delete;
+    DemoInPty& operator=(const DemoInPty&) = delete;
+
+    bool started() const { return m_pid > 0; }
+
+    // What the demo writes until `expected` has come and then nothing more
+    // for a tenth of a second, or the deadline passes.
+    std::string output_until(const std::string& expected) {
+        std::string output;
+        const auto deadline = Clock::now() + 5s;
+        while (Clock::now() < deadline) {
+            pollfd watched{m_fd, POLLIN, 0};
+            const bool complete = output.find(expected) != std::string::npos;
+            if (::poll(&watched, 1, complete ? 100 : 20) == 0) {
+                if (complete) {
+                    return output;
+                }
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+            if (count <= 0) {
+                break;
+            }
+            output.append(buffer, static_cast<std::size_t>(count));
+        }
+        ADD_FAILURE() << "no \"" << expected << "\" in the output";
+        return output;
+    }
+
+    void type(const std::string& keys) const {
+        [[maybe_unused]] const auto written = ::write(m_fd, keys.data(), keys.size());
+    }
+
+  private:
+    pid_t m_pid = -1;
+    int m_fd = -1;
+};
+
+// Regression: every refresh ended by resetting the attributes and then
+// setting light grey on black again, ten bytes more for each key echoed.
+TEST(KeyEchoBytes, RefreshEndsOnASingleAttributeReset) {
+    DemoInPty demo;
+    ASSERT_TRUE(demo.started());
+    demo.output_until("Last key: none");
+    demo.type("x");
+    const std::string output = demo.output_until("120");
+    const auto digits = output.find("120");
+    ASSERT_NE(digits, std::string::npos);
+    const auto reset = output.find("\x1b[m", digits);
+    ASSERT_NE(reset, std::string::npos);
+    EXPECT_EQ(output.substr(reset + 3), "") << "after the reset, in all: " << output.size();
+}
+
+}  // namespace
