@@ -4,6 +4,7 @@
 #include "game/top_ten.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "console/file_lock.h"
 #include "game/score_file.h"
@@ -17,6 +18,11 @@ namespace {
 ScoreEntry new_result(const GameState& state) {
     return ScoreEntry{storable_name(state.player_name), static_cast<float>(state.level),
                       std::max(state.score, state.best_score), state.typed_count};
+}
+
+bool file_missing(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
 void draw_headings(console::Console& console) {
@@ -68,19 +74,20 @@ void draw_table(console::Console& console, const TopTen& table, int marked_rank)
 // table the other left. The folder is locked rather than the file, because
 // a write puts a new file in place by rename and because the file may be
 // missing. Without locks (the folder cannot be locked) it plays as alone.
-// The game never makes the file: a missing one is the error stop "File not
-// found", before anything is shown or stored.
 void enter_result(console::Console& console, GameState& state) {
     const std::filesystem::path folder = console.current_directory();
     const std::filesystem::path path = folder / score_file_name;
     const console::FileLock lock(folder);
-    TopTen table = read_top_ten(path);
+    // A missing file would lose the result; the delivered table stands in
+    // for it and the file is made again.
+    const bool missing = file_missing(path);
+    TopTen table = missing ? delivered_top_ten() : read_top_ten(path);
     const int rank = place_result(table, new_result(state));
     if (rank > 0) {
         state.marked_rank = rank;
     }
     draw_table(console, table, state.marked_rank);
-    if (rank > 0) {
+    if (rank > 0 || missing) {
         write_top_ten(path, table);
     }
 }

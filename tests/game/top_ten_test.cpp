@@ -233,37 +233,19 @@ TEST_F(TopTenTest, QuoteInTheNameIsStoredAsAnApostrophe) {
     EXPECT_EQ(shown_names()[0], "JO'E");
 }
 
-// The game never makes the file: without it the table screen stops the
-// program before the result is shown or stored, whether it would enter or
-// not, and no file is left behind.
-TEST_F(TopTenTest, MissingFileIsAnErrorStopThatShowsAndStoresNothing) {
-    struct Case {
-        const char* label;
-        int level;
-        float score;
-    };
-    const std::vector<Case> cases = {
-        {"result that would enter", 3, 250},
-        {"result that would stay out", 1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        terminal.console.clear();
-        state.player_name = "ANNA";
-        state.level = c.level;
-        state.score = c.score;
-        try {
-            run_one(GameScreen::top_ten_table);
-            ADD_FAILURE() << "no error stop";
-        } catch (const console::ErrorStop& stop) {
-            EXPECT_STREQ(stop.what(), "File not found");
-        }
-        EXPECT_FALSE(std::filesystem::exists(score_path()));
-        for (int r = 1; r <= 25; ++r) {
-            EXPECT_EQ(row(r), "") << "row " << r;
-        }
-        EXPECT_EQ(state.marked_rank, 0);
-    }
+// A missing file would end the game and lose the result; the delivered
+// table stands in for it and the file is made again.
+TEST_F(TopTenTest, MissingFileStartsFromTheDeliveredTable) {
+    finish("ANNA", 3, 250, 23);
+    EXPECT_EQ(file_bytes(score_path()),
+              in_blocks("\"ANNA\",3,250,23\r\n" + placeholder_records(9)));
+    EXPECT_EQ(shown_names()[9], "QUILLDRIFT");
+}
+
+TEST_F(TopTenTest, MissingFileIsMadeEvenWhenTheResultStaysOut) {
+    finish("ANNA", 1, 0, 23);
+    EXPECT_EQ(file_bytes(score_path()), file_bytes(SOURCE_DIR "/game/SCORE.DTA"));
+    EXPECT_EQ(state.marked_rank, 0);
 }
 
 TEST(DeliveredScoreFile, HoldsTheBuiltInTable) {
