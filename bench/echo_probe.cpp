@@ -32,6 +32,9 @@ std::optional<EchoSample> probe_echo(Session& session, std::string_view key,
     }
     const auto last = session.wait_quiet(echo_quiet_gap, burst_limit, Watch::spinning);
     const ProcessSample after = sample_process(pid);
+    if (before.threads == 0 || after.threads == 0) {
+        return std::nullopt;  // /proc could not be read
+    }
     EchoSample sample;
     sample.echo_ms = milliseconds_between(typed, last.value_or(*drawn));
     sample.character_ms = milliseconds_between(typed, *drawn);
