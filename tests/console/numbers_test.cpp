@@ -46,8 +46,11 @@ TEST(PrintedNumber, ScreenAndRecordForms) {
         {16777216.0f, " 1.677722E+07 ", "1.677722E+07"},
         // Exact halves round up, never to even: 1234568.5 is held exactly.
         {1234568.5f, " 1234569 ", "1234569"},
-        // 9999999.5 is held exactly and rounds up, carrying into 1E+07.
+        // 9999999.5 is no float: it is held as 10000000, shown 1E+07.
         {9999999.5f, " 1E+07 ", "1E+07"},
+        // 9.9999995e-17 is held as 9.999999507e-17, whose 8th digit 5
+        // rounds up and carries through every 9 into 1E-16.
+        {9.9999995e-17f, " 1E-16 ", "1E-16"},
         // 0.1f is 0.100000001490116...: the digits past the 7th are dropped.
         {0.1f, " .1 ", ".1"},
         {100.25f, " 100.25 ", "100.25"},

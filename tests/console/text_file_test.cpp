@@ -251,6 +251,30 @@ TEST_F(TextFileTest, ReadingOnPastTheDataIsInputPastEnd) {
     EXPECT_EQ(stop_report([&] { reader.read_number_item(); }), "Input past end in top ten table");
 }
 
+// Files whose data is empty, or only blanks and line ends, hold no item.
+TEST_F(TextFileTest, FileWithoutAnItemIsInputPastEndAtTheFirstItem) {
+    const struct {
+        const char* name;
+        std::string data;
+    } cases[] = {
+        {"empty file", ""},
+        {"only byte 26", "\x1a"},
+        {"a whole block of 26", std::string(file_block_size, '\x1a')},
+        {"blanks and line ends", "  \r\n\r\n  "},
+        {"blanks before byte 26", "   \x1a\"ANNA\",3\r\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        put(row.data);
+        TextFileReader text_reader(file(), location);
+        EXPECT_EQ(stop_report([&] { text_reader.read_text_item(); }),
+                  "Input past end in top ten table");
+        TextFileReader number_reader(file(), location);
+        EXPECT_EQ(stop_report([&] { number_reader.read_number_item(); }),
+                  "Input past end in top ten table");
+    }
+}
+
 // --- Line reads ------------------------------------------------------------
 
 struct LineCase {
