@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace console {
 namespace {
 
@@ -52,6 +55,49 @@ TEST(Screen, LineEndOnRows24And25ScrollsRowsOneTo24Only) {
         EXPECT_EQ(screen.row(), 24);
         EXPECT_EQ(screen.column(), 1);
     }
+}
+
+// The wrap after the last column is a line end, so on rows 24 and 25 it
+// scrolls rows 1 to 24 at once: a character written in column 80 of row 24
+// goes up to row 23 with them, one in column 80 of row 25 stays put.
+TEST(Screen, LastColumnOfRows24And25WrapsAndScrollsAtOnce) {
+    const struct {
+        int row;
+        int width;
+        int character_row;  // where the character stands afterwards
+        int marker_row;     // where the text of row 2 stands afterwards
+    } cases[] = {
+        {24, 80, 23, 1}, {25, 80, 25, 1}, {24, 40, 23, 1},
+        {25, 40, 25, 1}, {23, 80, 23, 2},  // no scroll: the cursor just goes down
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " at width " + std::to_string(c.width));
+        Screen screen;
+        screen.set_width(c.width);
+        screen.locate(2, 1);
+        screen.write("marker");
+        screen.locate(c.row, c.width);
+        screen.write("Z");
+        EXPECT_EQ(screen.cell(c.character_row, c.width).character, 'Z');
+        EXPECT_EQ(screen.row_text(c.marker_row).substr(0, 6), "marker");
+        EXPECT_EQ(screen.row(), std::min(c.row + 1, 24));
+        EXPECT_EQ(screen.column(), 1);
+    }
+}
+
+// An item too long for the rest of row 25 starts on a new row: the line end
+// scrolls, and the item is written on row 24 below the rows that moved up.
+TEST(Screen, ItemThatDoesNotFitOnRow25IsWrittenOnRow24) {
+    Screen screen;
+    screen.locate(25, 1);
+    screen.write("F1 keys");
+    screen.locate(25, 78);
+    screen.write("abcd");
+    EXPECT_EQ(screen.row_text(24).substr(0, 5), "abcd ");
+    EXPECT_EQ(screen.row_text(25).substr(0, 7), "F1 keys");
+    EXPECT_EQ(screen.row_text(25).substr(77), "   ");
+    EXPECT_EQ(screen.row(), 24);
+    EXPECT_EQ(screen.column(), 5);
 }
 
 TEST(Screen, TabWritesBlanksOrStartsANewRowWhenPastTheColumn) {
