@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 
@@ -10,7 +11,6 @@
 #include "console/terminal/curses_api.h"
 #include "console/terminal/drive_directories.h"
 #include "console/terminal/key_decoder.h"
-#include "console/terminal/speaker_device.h"
 
 namespace console {
 
@@ -161,11 +161,16 @@ bool TerminalBackend::terminal_reads_empty() const {
 }
 
 // A hang-up of the terminal ends the program as the hang-up signal would.
+// The wait ends early, once, when the sound device is due to be closed, so
+// that a program left waiting after a beep does not keep it open.
 void TerminalBackend::wait_until(SteadyTime deadline, Wake wake) {
     const short key_events = wake == Wake::on_key_or_signal ? POLLIN : 0;
     pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {m_curses.input_fd(), key_events, 0}};
-    const std::optional<timespec> timeout = timeout_until(deadline);
-    if (::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr) < 0) {
+    const std::optional<timespec> timeout =
+        timeout_until(std::min(deadline, m_speaker->close_due()));
+    const int ready = ::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr);
+    m_speaker->close_if_due(SteadyClock::now());
+    if (ready < 0) {
         return;  // a signal came; its byte waits in the pipe
     }
     if (watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {

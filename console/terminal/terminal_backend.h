@@ -13,6 +13,7 @@
 #include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/screen_painter.h"
 #include "console/terminal/signals.h"
+#include "console/terminal/speaker_device.h"
 
 namespace console {
 
@@ -53,7 +54,7 @@ class TerminalBackend final : public Backend {
     SignalRelay m_signals;
     CursesSession m_curses;
     ScreenPainter m_painter;
-    std::unique_ptr<SoundOutput> m_speaker;
+    std::unique_ptr<SpeakerDevice> m_speaker;
     bool m_repaint = false;      // a resize or Ctrl-Z left the terminal's screen unknown
     bool m_input_ready = false;  // the last wait saw the terminal readable
     int m_empty_reads = 0;       // readable terminals that gave no input, one after another

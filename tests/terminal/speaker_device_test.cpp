@@ -1,6 +1,7 @@
 // The speaker on SDL audio: what the disk driver records of a beep and a
-// tune, the dummy driver, the bell when no driver opens, and a quiet
-// terminal while the audio system starts.
+// tune, the device open only while there is sound, the dummy driver, the
+// bell when no driver opens, and a quiet terminal while the audio system
+// starts.
 #include "console/terminal/speaker_device.h"
 
 #include <fcntl.h>
@@ -143,6 +144,58 @@ TEST(SpeakerDevice, DiskDriverRecordsTheBeepAndTheTuneAtTimerPitches) {
     EXPECT_NEAR(runs[3].start - runs[2].start, 0.25, 0.005);
 }
 
+// Sets the disk driver up to record into `recording`, spending `delay_ms`
+// on each buffer of about 11 ms.
+void record_on_disk(const fs::path& recording, const char* delay_ms) {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", delay_ms, 1);
+}
+
+TEST(SpeakerDevice, DeviceClosesOnceTheQueueHasPlayedOutAndTheGraceHasPassed) {
+    const fs::path recording = temporary_file("speaker-close");
+    record_on_disk(recording, "2");
+    auto speaker = open_speaker([] {});
+    EXPECT_EQ(speaker->close_due(), SpeakerDevice::Time::max()) << "opened before any tone";
+
+    const auto queued_at = steady_clock::now();
+    speaker->queue({beep_tone()});
+    const SpeakerDevice::Time due = speaker->close_due();
+    // The beep's 0.22 s, then a grace of 2 s.
+    EXPECT_GE(due - queued_at, std::chrono::milliseconds(2210));
+    EXPECT_LT(due - queued_at, std::chrono::milliseconds(2300));
+    wait_for_recording(recording, 0.3);
+
+    speaker->close_if_due(due - std::chrono::milliseconds(1));
+    EXPECT_EQ(speaker->close_due(), due) << "closed before the grace was over";
+    speaker->close_if_due(due);
+    EXPECT_EQ(speaker->close_due(), SpeakerDevice::Time::max()) << "left open";
+
+    // The next tone opens the device again, and sounds.
+    fs::remove(recording);
+    speaker->queue({beep_tone()});
+    EXPECT_NE(speaker->close_due(), SpeakerDevice::Time::max());
+    wait_for_recording(recording, 0.3);
+    speaker.reset();
+    const auto runs = sound_runs(read_samples(recording));
+    fs::remove(recording);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0].frequency, timer_frequency(800), 8);
+}
+
+TEST(SpeakerDevice, DeviceStaysOpenWhileTheQueueStillPlays) {
+    const fs::path recording = temporary_file("speaker-behind");
+    // 100 ms for each buffer of about 11 ms: the beep takes two seconds to play.
+    record_on_disk(recording, "100");
+    auto speaker = open_speaker([] {});
+    speaker->queue({beep_tone()});
+    const SpeakerDevice::Time due = speaker->close_due();
+    speaker->close_if_due(due);
+    EXPECT_GT(speaker->close_due(), due) << "closed with the beep still playing";
+    speaker.reset();
+    fs::remove(recording);
+}
+
 TEST(SpeakerDevice, DummyDriverOpensAndQueueReturnsAtOnce) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     int bells = 0;
@@ -178,7 +231,8 @@ std::string error_output_of_opening(const char* driver) {
     const int file = ::open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(file, STDERR_FILENO);
     ::close(file);
-    open_speaker([] {}).reset();
+    // The device is opened for the first tone and closed with the speaker.
+    open_speaker([] {})->queue({beep_tone()});
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     std::ifstream in(caught);
