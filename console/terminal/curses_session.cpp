@@ -71,6 +71,10 @@ void set_modes() {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(escape_delay_ms);
+    // ncurses would poll the terminal for typeahead before every update, to
+    // put the update off while keys wait; the programs read every key before
+    // they draw again anyway, so that is one system call per update for nothing.
+    typeahead(-1);
     if (has_colors()) {
         start_color();
         // Every refresh ends by putting the attributes back to pair 0. As

@@ -64,7 +64,14 @@ void TerminalBackend::settle() {
     }
 }
 
+// The signal pipe is read only when a wait saw it readable: every wait
+// watches it, and a signal that comes between waits leaves its byte there
+// for the next one, which then returns at once.
 void TerminalBackend::take_signals() {
+    if (!m_signal_ready) {
+        return;
+    }
+    m_signal_ready = false;
     for (const int signal : m_signals.take()) {
         switch (signal) {
             case SIGTSTP:
@@ -171,8 +178,10 @@ void TerminalBackend::wait_until(SteadyTime deadline, Wake wake) {
     const int ready = ::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr);
     m_speaker->close_if_due(SteadyClock::now());
     if (ready < 0) {
-        return;  // a signal came; its byte waits in the pipe
+        m_signal_ready = true;  // a signal came; its byte waits in the pipe
+        return;
     }
+    m_signal_ready = (watched[0].revents & POLLIN) != 0;
     if (watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
         throw ProgramInterrupted(SIGHUP);
     }

@@ -55,9 +55,10 @@ class TerminalBackend final : public Backend {
     CursesSession m_curses;
     ScreenPainter m_painter;
     std::unique_ptr<SpeakerDevice> m_speaker;
-    bool m_repaint = false;      // a resize or Ctrl-Z left the terminal's screen unknown
-    bool m_input_ready = false;  // the last wait saw the terminal readable
-    int m_empty_reads = 0;       // readable terminals that gave no input, one after another
+    bool m_repaint = false;       // a resize or Ctrl-Z left the terminal's screen unknown
+    bool m_input_ready = false;   // the last wait saw the terminal readable
+    bool m_signal_ready = false;  // the last wait saw the signal pipe readable, or was interrupted
+    int m_empty_reads = 0;        // readable terminals that gave no input, one after another
 };
 
 }  // namespace console
