@@ -33,6 +33,9 @@ Rendition ColourPairs::rendition(Colour colour) {
         }
         return rendition;
     }
+    if (foreground == normal_colours.foreground && background == normal_colours.background) {
+        return rendition;  // pair 0, see CursesSession
+    }
     const auto base = pc_palette[foreground % intensity];
     const auto terminal_foreground =
         static_cast<short>(bright && m_sixteen ? base + intensity : base);

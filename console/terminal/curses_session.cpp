@@ -77,10 +77,12 @@ void set_modes() {
     typeahead(-1);
     if (has_colors()) {
         start_color();
-        // Every refresh ends by putting the attributes back to pair 0. As
-        // the terminal's own colours that takes one short sequence; as
-        // light grey on black it would take the colours again, for each key.
-        // No cell is drawn in pair 0, so nothing on the screen changes.
+        // The normal colours, light grey on black, are drawn in pair 0 as
+        // the terminal's own colours: the cells in them (most of every
+        // screen) need no colour change, and an update that ends in them no
+        // reset. assume_default_colors(COLOR_WHITE, COLOR_BLACK) was tried:
+        // ncurses then ends an update in any other pair with a reset, the
+        // terminal's colours and light grey on black again (24 bytes).
         use_default_colors();
     }
     keys_without_flow_control();

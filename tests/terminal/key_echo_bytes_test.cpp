@@ -81,18 +81,18 @@ class DemoInPty {
 };
 
 // Regression: every refresh ended by resetting the attributes and then
-// setting light grey on black again, ten bytes more for each key echoed.
-TEST(KeyEchoBytes, RefreshEndsOnASingleAttributeReset) {
+// setting light grey on black again, ten bytes more for each key echoed;
+// later it still ended on a reset to the terminal's colours. Text in the
+// normal colours now needs no colour sequence at all.
+TEST(KeyEchoBytes, EchoInTheNormalColoursSendsNoColourChange) {
     DemoInPty demo;
     ASSERT_TRUE(demo.started());
     demo.output_until("Last key: none");
     demo.type("x");
     const std::string output = demo.output_until("120");
-    const auto digits = output.find("120");
-    ASSERT_NE(digits, std::string::npos);
-    const auto reset = output.find("\x1b[m", digits);
-    ASSERT_NE(reset, std::string::npos);
-    EXPECT_EQ(output.substr(reset + 3), "") << "after the reset, in all: " << output.size();
+    ASSERT_NE(output.find("120"), std::string::npos);
+    EXPECT_EQ(output.find('m'), std::string::npos) << "a colour or attribute change in: " << output;
+    EXPECT_LE(output.size(), 24u) << output;
 }
 
 }  // namespace
