@@ -66,6 +66,13 @@ constexpr std::array key_table{
     character(27, keys::escape),
 };
 
+// The scan codes of the PC keyboard's letter keys, "a" to "z", which Alt
+// and a letter delivers; Alt and a digit gives 120 for "1" to 129 for "0".
+constexpr std::array<int, 26> alt_letter_scan_codes{30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                    36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                    31, 20, 22, 47, 17, 45, 21, 44};
+constexpr int alt_digit_one_scan_code = 120;
+
 std::string pc_key_text(PcKey kind, int value) {
     return kind == PcKey::extended ? keys::extended(value) : keys::code(value);
 }
@@ -84,6 +91,22 @@ std::optional<std::string> decode_key(KeyInput input, std::uint32_t code) {
     }
     if (input == KeyInput::character && code >= 1 && code < 127) {
         return keys::code(static_cast<int>(code));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> decode_alt_key(std::uint32_t character) {
+    if (character >= 'A' && character <= 'Z') {
+        character += 'a' - 'A';
+    }
+    if (character >= 'a' && character <= 'z') {
+        return keys::extended(alt_letter_scan_codes[character - 'a']);
+    }
+    if (character >= '1' && character <= '9') {
+        return keys::extended(alt_digit_one_scan_code + static_cast<int>(character - '1'));
+    }
+    if (character == '0') {
+        return keys::extended(alt_digit_one_scan_code + 9);
     }
     return std::nullopt;
 }

@@ -17,4 +17,9 @@ enum class KeyInput { character, key_code };
 // key for (characters outside ASCII, unknown keys, mouse and resize events).
 std::optional<std::string> decode_key(KeyInput input, std::uint32_t code);
 
+// A terminal sends Alt and a key as ESC followed by the key's character. The
+// PC keyboard gives Alt and a letter or digit an extended code of its own
+// (Alt+A is 0 and 30); Alt with any other character gives nothing.
+std::optional<std::string> decode_alt_key(std::uint32_t character);
+
 }  // namespace console

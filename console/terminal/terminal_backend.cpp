@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "console/error_stop.h"
+#include "console/keys.h"
 #include "console/terminal/curses_api.h"
 #include "console/terminal/drive_directories.h"
 #include "console/terminal/key_decoder.h"
@@ -132,10 +133,36 @@ std::optional<std::string> TerminalBackend::next_waiting_key() {
             continue;
         }
         const KeyInput input = kind == KEY_CODE_YES ? KeyInput::key_code : KeyInput::character;
+        if (input == KeyInput::character && code == keys::escape) {
+            std::string key = key_after_escape();
+            if (!key.empty()) {
+                return key;
+            }
+            continue;
+        }
         if (auto key = decode_key(input, static_cast<std::uint32_t>(code))) {
             return key;
         }
     }
+}
+
+// An ESC with a printable character right behind it (ncurses has already
+// waited its escape delay) is Alt and that key, not the ESC key: pressing
+// Alt must not leave the page. What follows otherwise is put back for the
+// next read. Returns the key to deliver: ESC, Alt and a key, or "" when
+// the pair stands for no key of the PC keyboard.
+std::string TerminalBackend::key_after_escape() {
+    wint_t next = 0;
+    const int kind = wget_wch(stdscr, &next);
+    if (kind == OK && next >= ' ' && next < 127) {
+        return decode_alt_key(static_cast<std::uint32_t>(next)).value_or("");
+    }
+    if (kind == OK) {
+        unget_wch(static_cast<wchar_t>(next));
+    } else if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(next));
+    }
+    return keys::code(keys::escape);
 }
 
 // Only a terminal that still reads as ready with no byte in it counts: bytes

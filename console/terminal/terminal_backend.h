@@ -45,6 +45,7 @@ class TerminalBackend final : public Backend {
     void take_signals();
     void step_out_for_stop();
     std::optional<std::string> next_waiting_key();
+    std::string key_after_escape();
     void note_empty_read();
     bool terminal_reads_empty() const;
     void wait_until(SteadyTime deadline, Wake wake);

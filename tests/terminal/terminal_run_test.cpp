@@ -144,7 +144,16 @@ TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
     const struct {
         const char* key;
         const char* codes;
-    } cases[] = {{"F1", "0 59"}, {"Up", "0 72"}, {"Enter", "13"}, {"BSpace", "8"}, {"x", "120"}};
+    } cases[] = {{"F1", "0 59"},
+                 {"Up", "0 72"},
+                 {"Enter", "13"},
+                 {"BSpace", "8"},
+                 {"x", "120"},
+                 // Alt and a key arrive as ESC and the key; the PC gives Alt
+                 // and a letter or digit a code pair.
+                 {"M-a", "0 30"},
+                 {"M-Z", "0 44"},
+                 {"M-1", "0 120"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         window.send_keys(c.key);
