@@ -38,7 +38,7 @@ std::optional<EchoSample> probe_echo(Session& session, std::string_view key,
     EchoSample sample;
     sample.echo_ms = milliseconds_between(typed, last.value_or(*drawn));
     sample.character_ms = milliseconds_between(typed, *drawn);
-    sample.cpu_ms = static_cast<double>(after.cpu_nanoseconds - before.cpu_nanoseconds) / 1e6;
+    sample.cpu_ms = static_cast<double>(counted_since(before, after).cpu_nanoseconds) / 1e6;
     sample.main_thread_cpu_ms = static_cast<double>(after.main_thread_cpu_nanoseconds -
                                                     before.main_thread_cpu_nanoseconds) /
                                 1e6;

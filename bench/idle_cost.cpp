@@ -29,9 +29,10 @@ IdleCost measure_idle(Session& session, Duration length) {
     const auto rate = [seconds](std::uint64_t from, std::uint64_t to) {
         return static_cast<double>(to - from) / seconds;
     };
+    const ThreadCounts counted = counted_since(before, after);
     IdleCost cost;
-    cost.cpu_percent = percent(before.cpu_nanoseconds, after.cpu_nanoseconds);
-    cost.wakeups_per_second = rate(before.voluntary_switches, after.voluntary_switches);
+    cost.cpu_percent = percent(0, counted.cpu_nanoseconds);
+    cost.wakeups_per_second = rate(0, counted.voluntary_switches);
     cost.main_thread_cpu_percent =
         percent(before.main_thread_cpu_nanoseconds, after.main_thread_cpu_nanoseconds);
     cost.main_thread_wakeups_per_second =

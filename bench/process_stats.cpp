@@ -1,6 +1,7 @@
 // Reading a process's CPU time, wakeups and peak memory from /proc.
 #include "bench/process_stats.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,8 +40,8 @@ ProcessSample sample_process(pid_t pid) {
         const std::uint64_t cpu = thread_cpu(task.path());
         const auto switches = static_cast<std::uint64_t>(
             status_field(task.path() / "status", "voluntary_ctxt_switches"));
-        sample.cpu_nanoseconds += cpu;
-        sample.voluntary_switches += switches;
+        const auto tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        sample.by_thread[tid] = ThreadCounts{cpu, switches};
         if (task.path().filename() == std::to_string(pid)) {
             sample.main_thread_cpu_nanoseconds = cpu;
             sample.main_thread_voluntary_switches = switches;
@@ -48,6 +49,20 @@ ProcessSample sample_process(pid_t pid) {
         ++sample.threads;
     }
     return sample;
+}
+
+ThreadCounts counted_since(const ProcessSample& before, const ProcessSample& after) {
+    ThreadCounts counted;
+    for (const auto& [tid, now] : after.by_thread) {
+        const auto earlier = before.by_thread.find(tid);
+        const ThreadCounts then =
+            earlier == before.by_thread.end() ? ThreadCounts{} : earlier->second;
+        counted.cpu_nanoseconds +=
+            now.cpu_nanoseconds - std::min(then.cpu_nanoseconds, now.cpu_nanoseconds);
+        counted.voluntary_switches +=
+            now.voluntary_switches - std::min(then.voluntary_switches, now.voluntary_switches);
+    }
+    return counted;
 }
 
 long peak_resident_kilobytes(pid_t pid) {
