@@ -111,14 +111,8 @@ PracticeScreen closing_screen(console::Console& console, ProgramValues& values) 
     write_all(console, closing_message);
     draw_exit_hint(console);
     draw_figure(console);
-    for (;;) {
-        const KeyReading reading = read_key(console, values);
-        if (reading.closing_screen_follows()) {
-            return PracticeScreen::closing_screen;
-        }
-        if (reading.is_enter()) {
-            break;
-        }
+    if (read_until_enter(console, values) == ReaderOutcome::closing_screen) {
+        return PracticeScreen::closing_screen;
     }
     scroll_panel_to_top(console);
     return PracticeScreen::program_end;

@@ -80,4 +80,13 @@ KeyReading read_key(console::Console& console, ProgramValues& values) {
     }
 }
 
+ReaderOutcome read_until_enter(console::Console& console, ProgramValues& values) {
+    for (;;) {
+        const KeyReading reading = read_key(console, values);
+        if (reading.closing_screen_follows() || reading.is_enter()) {
+            return reading.outcome;
+        }
+    }
+}
+
 }  // namespace practice

@@ -27,6 +27,10 @@ struct KeyReading {
 // Enter, ESC or printable is dropped.
 KeyReading read_key(console::Console& console, ProgramValues& values);
 
+// Calls the key reader until it returns Enter, dropping the printable keys
+// that come before it; the answer is the closing screen when ESC came first.
+ReaderOutcome read_until_enter(console::Console& console, ProgramValues& values);
+
 // Draws the clock text in the panel when it reads differently from what the
 // panel shows.
 void refresh_clock(console::Console& console, ProgramValues& values);

@@ -109,14 +109,8 @@ PracticeScreen title_screen(console::Console& console, ProgramValues& values) {
 
 PracticeScreen go_on_prompt(console::Console& console, ProgramValues& values) {
     write_enter_hint(console, go_on_row, go_on_column, console::blinking_reverse_colours);
-    for (;;) {
-        const KeyReading reading = read_key(console, values);
-        if (reading.closing_screen_follows()) {
-            return PracticeScreen::closing_screen;
-        }
-        if (reading.is_enter()) {
-            break;
-        }
+    if (read_until_enter(console, values) == ReaderOutcome::closing_screen) {
+        return PracticeScreen::closing_screen;
     }
     console.set_colour(normal_colours);
     console.write_at(go_on_row, 1, std::string(row_length, ' '));
