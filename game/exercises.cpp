@@ -7,6 +7,7 @@
 
 #include "game/item_draw.h"
 #include "game/keystroke_check.h"
+#include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
 
@@ -28,10 +29,7 @@ bool intermediate(const GameState& state) {
 // The row 2 heading: "LEVEL", the level, then "  LETTERS" or "  WORDS".
 void draw_heading(console::Console& console, const GameState& state, std::string_view section) {
     console.hide_cursor();
-    console.write_at(2, 24, "LEVEL");
-    console.write_number(static_cast<float>(state.level));
-    console.write(section);
-    console.line_end();
+    write_level_heading(console, 2, 24, "LEVEL", state.level, section);
 }
 
 void draw_drill_line(console::Console& console, const GameState& state, int number) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/falling_race.h"
+#include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
 
@@ -42,10 +43,7 @@ void hide_block_cursor(console::Console& console) {
 
 void draw_introduction(console::Console& console, const GameState& state) {
     console.clear();
-    console.write_at(2, 24, "LEVEL");
-    console.write_number(static_cast<float>(state.level));
-    console.write("  LETTERS");
-    console.line_end();
+    write_level_heading(console, 2, 24, "LEVEL", state.level, "  LETTERS");
     console.locate(5, 1);
     for (const std::string_view row : introduction_rows) {
         console.write(row);
@@ -72,10 +70,7 @@ void set_up_letter_race(console::Console& console, GameState& state) {
     hide_block_cursor(console);
     console.reseed(clock_seed(console));
     console.write_at(20, 29, "======   ======");
-    console.write_at(3, 60, "LEVEL ");
-    console.write_number(static_cast<float>(state.level));
-    console.write("  LETTERS");
-    console.line_end();
+    write_level_heading(console, 3, 60, "LEVEL ", state.level, "  LETTERS");
     console.write_at(25, 1, page_key_line);
 }
 
@@ -198,10 +193,7 @@ GameScreen letter_race(console::Console& console, GameState& state) {
 GameScreen letter_results(console::Console& console, GameState& state) {
     give_page_key_codes(console);
     console.clear();
-    console.write_at(2, 32, "LEVEL");
-    console.write_number(static_cast<float>(state.level));
-    console.write(" LETTERS");
-    console.line_end();
+    write_level_heading(console, 2, 32, "LEVEL", state.level, " LETTERS");
     console.line_end();
     write_score_line(console, state);
     if (state.error_count == 0) {

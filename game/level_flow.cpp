@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
 
@@ -22,12 +23,8 @@ constexpr std::string_view proceed_text = "  Press the enter key to proceed.";
 constexpr std::string_view congratulations_key_line = "F1 to next, F2 to last, ESC to Menu.";
 
 void draw_finger_guide_heading(console::Console& console, int level) {
-    console.locate(2, 24);
     console.hide_cursor();
-    console.write("LEVEL");
-    console.write_number(static_cast<float>(level));
-    console.write("  LETTERS");
-    console.line_end();
+    write_level_heading(console, 2, 24, "LEVEL", level, "  LETTERS");
 }
 
 void draw_finger_guide_lines(console::Console& console, int level) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/falling_race.h"
+#include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
 
@@ -86,10 +87,7 @@ void set_up_word_race(console::Console& console, GameState& state) {
     console.write_at(20, 33, "=====         =====");
     console.hide_cursor();
     console.write_at(25, 1, page_key_line);
-    console.write_at(3, 60, "LEVEL ");
-    console.write_number(static_cast<float>(state.level));
-    console.write("  WORDS");
-    console.line_end();
+    write_level_heading(console, 3, 60, "LEVEL ", state.level, "  WORDS");
 }
 
 RaceParameters word_race_parameters(const GameState& state) {
@@ -213,10 +211,7 @@ constexpr PracticePrompts word_prompts{
 GameScreen word_introduction(console::Console& console, GameState& state) {
     give_page_key_codes(console);
     console.clear();
-    console.write_at(2, 24, "LEVEL");
-    console.write_number(static_cast<float>(state.level));
-    console.write("  WORDS");
-    console.line_end();
+    write_level_heading(console, 2, 24, "LEVEL", state.level, "  WORDS");
     write_rows(console, introduction_rows);
     state.carried_score = state.score;
     console.line_end();
@@ -257,10 +252,7 @@ GameScreen word_race(console::Console& console, GameState& state) {
 
 GameScreen word_results(console::Console& console, GameState& state) {
     console.clear();
-    console.write_at(2, 32, "LEVEL");
-    console.write_number(static_cast<float>(state.level));
-    console.write(" WORDS");
-    console.line_end();
+    write_level_heading(console, 2, 32, "LEVEL", state.level, " WORDS");
     console.line_end();
     write_score_lines(console, state);
     if (state.error_count == 0) {
