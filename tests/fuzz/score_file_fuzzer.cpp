@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console/error_stop.h"
 #include "fuzz_input.h"
@@ -14,17 +16,43 @@
 
 namespace {
 
-// A folder of its own for the rewritten file, in memory where there is one.
+// A folder of its own for the rewritten file, in memory where /dev/shm can
+// be written, otherwise in the temporary folder; removed when the run ends
+// (libFuzzer leaves by exit(), so this destructor runs; a crash keeps the
+// folder with the file that was last written).
+class ScratchFolder {
+  public:
+    ScratchFolder() : m_path(made_folder()) {}
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+  private:
+    static std::filesystem::path made_folder() {
+        std::error_code no_temporary_folder;
+        for (const std::filesystem::path& base :
+             {std::filesystem::path("/dev/shm"),
+              std::filesystem::temp_directory_path(no_temporary_folder)}) {
+            std::string pattern = (base / "score-file-fuzz-XXXXXX").string();
+            if (!base.empty() && ::mkdtemp(pattern.data()) != nullptr) {
+                return pattern;
+            }
+        }
+        std::perror("no folder for the rewritten file");
+        std::abort();
+    }
+
+    std::filesystem::path m_path;
+};
+
 const std::filesystem::path& scratch_folder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                               ? "/dev/shm"
-                                               : std::filesystem::temp_directory_path();
-        std::filesystem::path made = base / ("score-file-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    return folder;
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 bool same_number(float a, float b) {
