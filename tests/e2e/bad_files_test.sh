@@ -55,7 +55,7 @@ rmdir "$E2E_WORK/keyhaven.fil"
 for _ in 1 2 3 4 5; do printf '"QUILLDRIFT",1,0,0\r\n'; done >"$E2E_WORK/SCORE.DTA"
 before=$(md5sum <"$E2E_WORK/SCORE.DTA")
 start_program "$BIN_DIR/quilldrift"
-wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
+wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
 keys Space
 wait_for "17  Quit"
 start_level 1 SHORT A

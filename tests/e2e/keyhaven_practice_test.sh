@@ -47,24 +47,17 @@ accuracy=$(awk -v k="$keystrokes" 'BEGIN { printf "%6.2f", (k - 2) * 100 / k }')
 [ "$(text_at 22 72 6)" = "$accuracy" ] || fail "accuracy '$(text_at 22 72 6)', expected '$accuracy'"
 
 # F1 halts: the "F1" on row 20 blinks; keys are dropped until F1 again.
-f1_blinks() { screen_with_attributes | sed -n 20p | grep -qE $'\e\\[5m(\e\\[[0-9;]*m)*F1'; }
+# The keys reach the program in order, so once F1 has stopped blinking the
+# "a" and the ESC typed before the second F1 were read during the halt.
+keyhaven_running() { ! keyhaven_halted; }
 keys F1
-end=$(($(now_ms) + 5000))
-until f1_blinks; do
-    [ "$(now_ms)" -lt "$end" ] || fail "F1 does not blink during the halt"
-    sleep 0.02
-done
+wait_until "F1 blinking during the halt" keyhaven_halted
 literal "a"
 keys Escape
-sleep 0.3
+keys F1
+wait_until "F1 steady after the restart" keyhaven_running
 [ "$(text_at 22 1 16)" = "$(printf 'Keystrokes %5d' "$keystrokes")" ] || fail "a key counted while halted"
 screen_text | grep -q "TYPE THE FOLLOWING LINE" || fail "ESC left the halt"
-keys F1
-end=$(($(now_ms) + 5000))
-while f1_blinks; do
-    [ "$(now_ms)" -lt "$end" ] || fail "F1 still blinks after the restart"
-    sleep 0.02
-done
 literal "a"
 wait_for "^Keystrokes +$((keystrokes + 1)) "
 

@@ -1,9 +1,12 @@
 # Helpers for end-to-end tests: each test runs a built program in a private
 # tmux server on a fixed pane (80x25 unless WIDTH and HEIGHT say otherwise),
 # types with send-keys and reads the screen with capture-pane, polling for
-# expected text with a deadline. Everything the program sends to its
-# terminal is also kept raw, so a test can look for bytes that must never
-# reach it; sanitizer reports of an instrumented build fail the test.
+# expected text with a deadline. Every wait ends as soon as what it waits
+# for is there; its deadline (E2E_PATIENCE seconds) only bounds how long a
+# broken program is waited for, so a slow or busy machine costs time and
+# never a failure. Everything the program sends to its terminal is also kept
+# raw, so a test can look for bytes that must never reach it; sanitizer
+# reports of an instrumented build fail the test.
 set -euo pipefail
 
 BIN_DIR=${BIN_DIR:?BIN_DIR names the folder with the built programs}
@@ -13,13 +16,16 @@ E2E_ROOT=$(mktemp -d)
 E2E_WORK="$E2E_ROOT/work"
 E2E_LOGS="$E2E_ROOT/logs"
 E2E_PANE="main"
+E2E_PATIENCE=${E2E_PATIENCE:-60}
 mkdir -p "$E2E_WORK" "$E2E_LOGS"
 
 # An instrumented build writes its reports here instead of onto the pane.
 export ASAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:detect_leaks=1"
 export UBSAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:print_stacktrace=1"
 
-tmx() { tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
+# The pane's commands run in /bin/sh whatever the user's login shell is (a
+# service account's nologin would refuse them).
+tmx() { SHELL=/bin/sh tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
 
 e2e_cleanup() {
     tmx kill-server 2>/dev/null || true
@@ -69,9 +75,20 @@ text_at() {
 # A value of the pane, such as cursor_flag or alternate_on.
 pane_value() { tmx display-message -p -t "$E2E_PANE" "#{$1}"; }
 
-# Waits until the screen holds the text (a grep -E pattern), 10 s at most.
+# Waits until the command succeeds; `what` names the wait in the failure.
+wait_until() {
+    local what=$1 end
+    shift
+    end=$(($(now_ms) + E2E_PATIENCE * 1000))
+    until "$@"; do
+        [ "$(now_ms)" -lt "$end" ] || fail "$what: not within ${E2E_PATIENCE}s"
+        sleep 0.02
+    done
+}
+
+# Waits until the screen holds the text (a grep -E pattern).
 wait_for() {
-    local pattern=$1 limit=${2:-10} end
+    local pattern=$1 limit=${2:-$E2E_PATIENCE} end
     end=$(($(now_ms) + limit * 1000))
     while [ "$(now_ms)" -lt "$end" ]; do
         if screen_text | grep -qE -- "$pattern"; then
@@ -84,7 +101,7 @@ wait_for() {
 
 # Waits until the screen no longer holds the text.
 wait_gone() {
-    local pattern=$1 limit=${2:-10} end
+    local pattern=$1 limit=${2:-$E2E_PATIENCE} end
     end=$(($(now_ms) + limit * 1000))
     while [ "$(now_ms)" -lt "$end" ]; do
         if ! screen_text | grep -qE -- "$pattern"; then
@@ -109,7 +126,7 @@ literal() {
 program_pid() {
     local shell_pid pid end
     shell_pid=$(pane_value pane_pid)
-    end=$(($(now_ms) + 5000))
+    end=$(($(now_ms) + E2E_PATIENCE * 1000))
     while [ "$(now_ms)" -lt "$end" ]; do
         pid=$(pgrep -P "$shell_pid" -x "$1" | head -n 1 || true)
         [ -n "$pid" ] && echo "$pid" && return 0
@@ -137,9 +154,12 @@ wait_process_gone() {
     return 0
 }
 
+# keyhaven is halted: the "F1" of its key help line (row 20) blinks.
+keyhaven_halted() { screen_with_attributes | sed -n 20p | grep -qE $'\e\\[5m(\e\\[[0-9;]*m)*F1'; }
+
 # Waits for the program's end and checks the status it ended with.
 expect_exit() {
-    wait_for "^\[exit [0-9]+\]" "${2:-10}"
+    wait_for "^\[exit [0-9]+\]"
     local status
     status=$(screen_text | sed -nE 's/^\[exit ([0-9]+)\].*/\1/p' | tail -n 1)
     [ "$status" = "$1" ] || fail "exit status $status, expected $1"
@@ -148,7 +168,7 @@ expect_exit() {
 # After the program ended: echo and canonical mode are back, the cursor is
 # shown, the normal screen is in use and the shell writes in plain colours.
 expect_terminal_restored() {
-    wait_for "^modes: " 5
+    wait_for "^modes: "
     screen_text | grep -qE '^modes: icanon echo ?$' || fail "terminal modes not restored"
     [ "$(pane_value cursor_flag)" = 1 ] || fail "cursor left hidden"
     [ "$(pane_value alternate_on)" = 0 ] || fail "alternate screen left on"

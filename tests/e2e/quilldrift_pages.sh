@@ -3,7 +3,7 @@
 # Waits until the screen differs from `before`.
 wait_change() {
     local before=$1 end
-    end=$(($(now_ms) + 10000))
+    end=$(($(now_ms) + E2E_PATIENCE * 1000))
     while [ "$(now_ms)" -lt "$end" ]; do
         [ "$(screen_text)" != "$before" ] && return 0
         sleep 0.02

@@ -17,13 +17,52 @@ cp "$BIN_DIR/SCORE.DTA" "$E2E_WORK/SCORE.DTA"
 } >"$E2E_WORK/SCORE.DTA"
 
 start_program "$BIN_DIR/quilldrift"
-wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
+wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
 read_instructions
 start_level 1 TESTER A
 
-# The letter race: the target letter stands at row 20, column 36.
+# The score on the status line (row 23) of a race screen.
+status_score() { sed -nE 's/^    Your score is +([0-9]+) .*/\1/p' <<<"$1"; }
+
+# After an item's keys are sent: until the status line shows more points (a
+# hit), the target slot holds another item (the old one landed first), or
+# the race is over. An item whose end was never seen is `in_flight`: the
+# race may have ended before its keys were read, so it may not have counted.
+await_item() {
+    local sent=$1 score=$2 slot=$3 end screen
+    end=$(($(now_ms) + E2E_PATIENCE * 1000))
+    in_flight=1
+    while [ "$(now_ms)" -lt "$end" ]; do
+        screen=$(screen_text)
+        grep -q "You scored" <<<"$screen" && return 0
+        if [ "$(status_score "$screen")" != "$score" ] || [ "$("$slot" "$screen")" != "$sent" ]; then
+            in_flight=0
+            return 0
+        fi
+        sleep 0.01
+    done
+    fail "the item '$sent' neither went nor counted"
+}
+
+# The target letter stands at row 20, column 36.
+letter_slot() {
+    local row
+    row=$(sed -n 20p <<<"$1")
+    printf '%s' "${row:35:1}"
+}
+
+# The word stands at row 20 from column 39.
+word_slot() {
+    local row word
+    row=$(sed -n 20p <<<"$1")
+    word=${row:38:8}
+    printf '%s' "${word%% *}"
+}
+
+# The letter race: every letter on the slot is typed once.
 play_letter_race() {
-    local sent="" hits=0 end row target
+    local hits=0 end screen target
+    in_flight=0
     end=$(($(now_ms) + 45000))
     while [ "$(now_ms)" -lt "$end" ]; do
         screen=$(screen_text)
@@ -31,25 +70,24 @@ play_letter_race() {
             letter_hits=$hits
             return 0
         fi
-        row=$(sed -n 20p <<<"$screen")
-        target=${row:35:1}
+        target=$(letter_slot "$screen")
         # Level 1 drops only "asdfjkl;"; the hit arrow passes the slot too.
-        if [ -n "$target" ] && [[ "asdfjkl;" == *"$target"* ]] && [ "$target" != "$sent" ]; then
+        if [ -n "$target" ] && [[ "asdfjkl;" == *"$target"* ]]; then
             literal "$target"
-            sent=$target
             hits=$((hits + 1))
+            await_item "$target" "$(status_score "$screen")" letter_slot
         fi
         sleep 0.01
     done
     fail "the letter race did not end"
 }
 
-# The word race: the word stands at row 20 from column 39; what is typed is
-# echoed on row 21 from column 39, which is blank again when the next word
-# comes.
+# The word race: what is typed is echoed on row 21 from column 39, which is
+# blank again when the next word comes.
 play_word_race() {
-    local end row word echo typed=0
+    local end screen word echo typed=0
     words=0
+    in_flight=0
     end=$(($(now_ms) + 45000))
     while [ "$(now_ms)" -lt "$end" ]; do
         screen=$(screen_text)
@@ -57,9 +95,7 @@ play_word_race() {
             typed_characters=$typed
             return 0
         fi
-        row=$(sed -n 20p <<<"$screen")
-        word=${row:38:8}
-        word=${word%% *}
+        word=$(word_slot "$screen")
         echo=$(sed -n 21p <<<"$screen")
         echo=${echo:38:18}
         echo=${echo// /}
@@ -67,40 +103,39 @@ play_word_race() {
             literal "$word "
             words=$((words + 1))
             typed=$((typed + ${#word} + 1))
-            wait_echo
+            last_word=$word
+            await_item "$word" "$(status_score "$screen")" word_slot
         fi
         sleep 0.01
     done
     fail "the word race did not end"
 }
 
-# Until the keys just sent show on the echo row (or the race is over).
-wait_echo() {
-    local end echo
-    end=$(($(now_ms) + 3000))
-    while [ "$(now_ms)" -lt "$end" ]; do
-        echo=$(screen_row 21)
-        echo=${echo:38:18}
-        [ -n "${echo// /}" ] && return 0
-        screen_text | grep -q "You scored" && return 0
-        sleep 0.01
-    done
+# The settled results page of a race: its prompts come after the score.
+wait_results() {
+    wait_for "^ *You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
+    wait_for "Congratulations, you made no errors|If you would like to practice these letters"
 }
 
 wait_for "Press .f' to begin\.$"
 keys f
-wait_for "LEVEL  1   LETTERS" 5
+wait_for "LEVEL  1   LETTERS"
 play_letter_race
 # Every letter sent was the one on screen. On a loaded machine a letter can
 # land while its key is on the way, and that key then counts as an error
 # on the next letter: the score is then read off the page, within what was
 # sent, and the practice pause follows instead of the congratulations.
+# Without errors every letter sent counted, except perhaps the last one
+# when the race ended before its key was read.
 scored() { screen_text | sed -nE "s/^ *You scored ([0-9]+) and the maximum .*/\1/p" | head -n 1; }
-wait_for "^You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
+wait_results
 letter_score=$(scored)
 if screen_text | grep -q "You made"; then
     [ "$letter_score" -le $((letter_hits * 2)) ] || fail "letter score $letter_score"
 else
+    if [ "$letter_score" -ne $((letter_hits * 2)) ] && [ "$in_flight" = 1 ]; then
+        letter_hits=$((letter_hits - 1))
+    fi
     [ "$letter_score" -eq $((letter_hits * 2)) ] || fail "letter score $letter_score, $letter_hits hits"
     wait_for "Congratulations, you made no errors, TESTER\."
 fi
@@ -109,10 +144,10 @@ after_results
 
 wait_for "Press .f' to begin or .i' for additional instructions\."
 keys f
-wait_for "LEVEL  1   WORDS" 5
+wait_for "LEVEL  1   WORDS"
 play_word_race
 [ "$words" -gt 0 ] || fail "no word was typed"
-wait_for "^  You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
+wait_results
 score=$(scored)
 wait_for "^  You typed at [0-9]+  words per minute\.$"
 wpm=$(screen_text | sed -nE 's/^  You typed at ([0-9]+)  words per minute\.$/\1/p')
@@ -120,6 +155,10 @@ if screen_text | grep -q "You made"; then
     [ "$score" -gt "$letter_score" ] && [ "$score" -le $((letter_score + words * 10)) ] ||
         fail "word score $score"
 else
+    if [ "$score" -ne $((letter_score + words * 10)) ] && [ "$in_flight" = 1 ]; then
+        words=$((words - 1))
+        typed_characters=$((typed_characters - ${#last_word} - 1))
+    fi
     # Words per minute: the characters of the words and their spaces x 0.444.
     [ "$score" -eq $((letter_score + words * 10)) ] || fail "score $score, $words words"
     [ "$wpm" -eq "$(awk -v c="$typed_characters" 'BEGIN { printf "%d", c * 0.444 + 0.5 }')" ] ||

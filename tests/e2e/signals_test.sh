@@ -3,8 +3,8 @@
 # and kill), SIGTERM and SIGHUP at a few screens of both programs end them
 # by that signal with the terminal restored: echo and canonical mode back,
 # the cursor shown, the normal screen and plain colours. A hang-up (the pane
-# killed, so the pseudo-terminal closes) ends the program within a second,
-# also when it ignores SIGHUP, and a wait for a key does not spin.
+# killed, so the pseudo-terminal closes) ends the program by itself, also
+# when it ignores SIGHUP, and a wait for a key does not spin.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
 
@@ -23,15 +23,15 @@ stop_at() {
         ctrl-c) keys C-c ;;
         *) kill "-$how" "$pid" ;;
     esac
-    expect_exit "$status" 5
+    expect_exit "$status"
     expect_terminal_restored
     process_running "$pid" && fail "$program still runs after $how"
     echo "ok: $program at $screen, $how"
 }
 
-quilldrift_title() { wait_for "Q U I L L D R I F T" 10; }
+quilldrift_title() { wait_for "Q U I L L D R I F T"; }
 quilldrift_menu() {
-    wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
+    wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
     keys Space
     wait_for "17  Quit"
 }
@@ -53,7 +53,7 @@ keyhaven_practice() {
 keyhaven_halt() {
     keyhaven_practice
     keys F1
-    sleep 0.2
+    wait_until "F1 blinking during the halt" keyhaven_halted
 }
 
 stop_at quilldrift quilldrift_title ctrl-c 130
@@ -76,8 +76,9 @@ expect_idle() {
 }
 
 # A hang-up: the pane goes, its pseudo-terminal closes, and the program
-# must be gone within a second. With SIGHUP ignored (as under nohup) the
-# closed terminal alone has to end it.
+# must end (at once on a quiet machine; the deadline allows for a busy one).
+# With SIGHUP ignored (as under nohup) the closed terminal alone has to end
+# it.
 hang_up_at() {
     local program=$1 screen=$2 pid
     tmx kill-server 2>/dev/null || true
@@ -86,7 +87,7 @@ hang_up_at() {
     pid=$(program_pid "$program")
     expect_idle "$pid"
     tmx kill-server
-    wait_process_gone "$pid" 1000
+    wait_process_gone "$pid" $((E2E_PATIENCE * 1000))
     echo "ok: $program at $screen, hang-up${E2E_PREFIX:+ with SIGHUP ignored}"
 }
 

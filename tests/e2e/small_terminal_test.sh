@@ -15,7 +15,7 @@ resize() { tmx resize-window -t "$E2E_PANE" -x "$1" -y "$2"; }
 # without its blanks).
 expect_size_message() {
     local width=$1 height=$2 expected
-    wait_for "\(it is ${width}x${height}|${width}x${height} now" 5
+    wait_for "\(it is ${width}x${height}|${width}x${height} now"
     expected=$(tr -d ' ' <<<"$size_message(itis${width}x${height}now).")
     screen_text | tr -d ' \n' | grep -qF "$expected" || fail "no size message at ${width}x${height}"
 }
@@ -30,9 +30,10 @@ shrink_and_grow() {
     before=$(steady_screen)
     for size in 79x25 80x24 40x10 5x2; do
         resize "${size%x*}" "${size#*x}"
-        [ "$size" = 5x2 ] && sleep 0.3 || expect_size_message "${size%x*}" "${size#*x}"
+        # Five columns hold only the start of the message.
+        [ "$size" = 5x2 ] && wait_for "^Pleas$" || expect_size_message "${size%x*}" "${size#*x}"
         resize 80 25
-        wait_for "$(head -n 1 <<<"$before" | sed 's/[][\.*^$()+?{}|]/\\&/g')" 5
+        wait_for "$(head -n 1 <<<"$before" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
         [ "$(steady_screen)" = "$before" ] || fail "the screen is not restored after $size"
     done
 }
@@ -44,7 +45,7 @@ expect_size_message 60 20
 sleep 0.5
 screen_text | grep -q "Q U I L L" && fail "the title was drawn in a small window"
 resize 80 25
-wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
+wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
 keys Space
 wait_for "17  Quit"
 shrink_and_grow

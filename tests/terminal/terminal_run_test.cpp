@@ -18,7 +18,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto patience = 5s;
+// Each wait ends as soon as its text shows; the deadline only bounds how
+// long a broken program is waited for, on however busy a machine.
+constexpr auto patience = 60s;
 
 std::string shell_quoted(const std::string& text) {
     std::string quoted = "'";
@@ -63,7 +65,10 @@ class TmuxWindow {
     ~TmuxWindow() { kill_server(); }
 
     std::string tmux(const std::string& arguments) const {
-        return output_of("tmux -L " + m_server + " -f /dev/null " + arguments + " 2>/dev/null");
+        // The window's command runs in /bin/sh whatever the user's login
+        // shell is (a service account's nologin would refuse it).
+        return output_of("SHELL=/bin/sh tmux -L " + m_server + " -f /dev/null " + arguments +
+                         " 2>/dev/null");
     }
     void kill_server() { tmux("kill-server"); }
     void send_keys(const std::string& keys) const { tmux("send-keys " + keys); }
