@@ -11,7 +11,10 @@ set -euo pipefail
 
 BIN_DIR=${BIN_DIR:?BIN_DIR names the folder with the built programs}
 export LC_ALL=C.UTF-8
-E2E_SERVER="e2e-$$-${RANDOM}"
+# Each program gets a tmux server of its own (see start_program).
+E2E_SERVER_NAME="e2e-$$-${RANDOM}"
+E2E_SERVERS=1
+E2E_SERVER="$E2E_SERVER_NAME-1"
 E2E_ROOT=$(mktemp -d)
 E2E_WORK="$E2E_ROOT/work"
 E2E_LOGS="$E2E_ROOT/logs"
@@ -28,7 +31,10 @@ export UBSAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:print_stacktrace=1"
 tmx() { SHELL=/bin/sh tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
 
 e2e_cleanup() {
-    tmx kill-server 2>/dev/null || true
+    local server
+    for server in $(seq 1 "$E2E_SERVERS"); do
+        E2E_SERVER="$E2E_SERVER_NAME-$server" tmx kill-server 2>/dev/null || true
+    done
     rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT
@@ -49,6 +55,11 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start_program() {
     local width=${WIDTH:-80} height=${HEIGHT:-25}
     local go="$E2E_LOGS/go"
+    # A server of its own: one just told to stop (kill-server) may still
+    # hold its socket for a moment, and a new session there would die with
+    # it ("server exited unexpectedly").
+    E2E_SERVERS=$((E2E_SERVERS + 1))
+    E2E_SERVER="$E2E_SERVER_NAME-$E2E_SERVERS"
     rm -f "$go"
     tmx new-session -d -s "$E2E_PANE" -x "$width" -y "$height" -c "$E2E_WORK" \
         "trap : INT; while [ ! -e '$go' ]; do sleep 0.01; done; ${E2E_PREFIX:-} env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy $*; echo \"[exit \$?]\"; printf 'modes: '; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' '; echo; sleep 30"
