@@ -1,18 +1,26 @@
 # Front door for building, playing and testing. Every target first installs
-# whatever Debian build dependency is missing, then configures and builds.
+# whatever Debian package it needs and is missing (`make play` and `make
+# practice` what building and playing need, the test targets the test tools
+# too), then configures and builds.
 BUILD      ?= build
 SANITIZE   ?= build-sanitize
 FUZZ       ?= build-fuzz
 FUZZ_SECONDS ?= 10
-GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc)
+# Looked for when a folder is configured, after the packages are in, so that
+# a fresh folder gets Ninja.
+GENERATOR   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+CTEST       = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build play practice test unit-test sanitize-test fuzz-test bench package format clean
+.PHONY: all deps test-deps build programs play practice test unit-test sanitize-test fuzz-test bench package format clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps play
+
+test-deps:
+	@scripts/install-deps test
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -20,31 +28,39 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the programs, which need none of the test tools.
+programs: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target quilldrift keyhaven
+
+play: programs
 	cd $(BUILD) && ./quilldrift
 
-practice: build
+practice: programs
 	cd $(BUILD) && ./keyhaven
 
-unit-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# Configured again, so that a folder first made by `make play` takes in the
+# tests once their tools are installed.
+unit-test: test-deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	$(CTEST) --test-dir $(BUILD)
 
-$(SANITIZE)/CMakeCache.txt: | deps
+$(SANITIZE)/CMakeCache.txt: | test-deps
 	cmake -S . -B $(SANITIZE) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKEYS_SANITIZE=ON
 
-sanitize-test: deps $(SANITIZE)/CMakeCache.txt
+sanitize-test: test-deps $(SANITIZE)/CMakeCache.txt
 	cmake --build $(SANITIZE) -j $(JOBS)
-	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS) -LE slow
+	$(CTEST) --test-dir $(SANITIZE) -LE slow
 
 # The libFuzzer targets in a clang build of their own, each run for
 # FUZZ_SECONDS from its seed corpus.
-$(FUZZ)/CMakeCache.txt: | deps
+$(FUZZ)/CMakeCache.txt: | test-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DKEYS_SANITIZE=ON -DKEYS_FUZZ=ON
 
-fuzz-test: deps $(FUZZ)/CMakeCache.txt
+fuzz-test: test-deps $(FUZZ)/CMakeCache.txt
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
-	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS) -L fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) $(CTEST) --test-dir $(FUZZ) -L fuzz
 
 test: unit-test sanitize-test fuzz-test
 
