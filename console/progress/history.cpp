@@ -19,10 +19,8 @@ using console::SkillLevel;
 // ordering serves both: time, words per minute, right and wrong keys, id.
 constexpr std::string_view race_columns = R"sql(
 SELECT r.time AS time, q.words_per_minute AS words_per_minute,
-       coalesce((SELECT sum(typed_right) FROM characters c WHERE c.record_id = r.id), 0)
-           AS right_keys,
-       coalesce((SELECT sum(times) FROM wrong_keys w WHERE w.record_id = r.id), 0) AS wrong_keys,
-       r.id AS id, q.level, q.skill_level, q.race_kind, q.score
+       q.keystrokes - q.errors AS right_keys, q.errors AS wrong_keys, r.id AS id,
+       q.level, q.skill_level, q.race_kind, q.score
 FROM records r JOIN races q ON q.record_id = r.id
 )sql";
 
@@ -118,11 +116,15 @@ void read_counts(Connection& connection, History& history) {
     }
 }
 
+std::string_view window_day(const History& history) {
+    return std::string_view(history.keys_since).substr(0, 10);
+}
+
 void read_characters(Connection& connection, History& history) {
     Statement query = connection.prepare(
-        "SELECT c.character, sum(c.came_up), sum(c.typed_right) FROM records r JOIN characters c "
-        "ON c.record_id = r.id WHERE r.program = ? AND r.time >= ? GROUP BY c.character");
-    query.bind(1, program_name(history.program)).bind(2, std::string_view(history.keys_since));
+        "SELECT character, sum(came_up), sum(typed_right) FROM daily_characters "
+        "WHERE program = ? AND day >= ? GROUP BY character");
+    query.bind(1, program_name(history.program)).bind(2, window_day(history));
     while (query.step()) {
         CharacterKeys& keys = history.characters[static_cast<unsigned char>(query.number(0))];
         keys.came_up = query.number(1);
@@ -132,16 +134,13 @@ void read_characters(Connection& connection, History& history) {
 
 void read_confusions(Connection& connection, History& history) {
     Statement query = connection.prepare(
-        "SELECT w.expected, w.typed, sum(w.times) AS n FROM records r JOIN wrong_keys w ON "
-        "w.record_id = r.id WHERE r.program = ? AND r.time >= ? GROUP BY w.expected, w.typed "
-        "ORDER BY n DESC, w.expected, w.typed");
-    query.bind(1, program_name(history.program)).bind(2, std::string_view(history.keys_since));
+        "SELECT expected, typed, sum(times) AS n FROM daily_wrong_keys WHERE program = ? AND "
+        "day >= ? GROUP BY expected, typed ORDER BY n DESC, expected, typed");
+    query.bind(1, program_name(history.program)).bind(2, window_day(history));
     while (query.step()) {
         Confusion confusion;
-        if (!query.is_null(0)) {
-            confusion.expected = static_cast<unsigned char>(query.number(0));
-            history.characters[*confusion.expected].typed_wrong += query.number(2);
-        }
+        confusion.expected = static_cast<unsigned char>(query.number(0));
+        history.characters[*confusion.expected].typed_wrong += query.number(2);
         confusion.typed = static_cast<unsigned char>(query.number(1));
         confusion.times = query.number(2);
         history.confusions.push_back(confusion);
@@ -169,8 +168,8 @@ std::string key_window_start(const console::LocalTime& now) {
     using namespace std::chrono;
     const year_month_day date{sys_days{year{now.year} / month{static_cast<unsigned>(now.month)} /
                                        day{static_cast<unsigned>(now.day)}} -
-                              days{key_window_days}};
-    console::LocalTime start = now;
+                              days{key_window_days - 1}};
+    console::LocalTime start{};
     start.year = static_cast<int>(date.year());
     start.month = static_cast<int>(static_cast<unsigned>(date.month()));
     start.day = static_cast<int>(static_cast<unsigned>(date.day()));

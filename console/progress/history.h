@@ -64,14 +64,15 @@ struct History {
     std::vector<ChartSession> latest;  // the last 30, oldest first
     std::optional<ChartSession> best_speed;
     std::optional<ChartSession> best_accuracy;
-    std::string keys_since;  // the start of the 30 days, as a record time
+    std::string keys_since;  // key_window_start
     std::array<CharacterKeys, 256> characters{};
     std::vector<Confusion> confusions;   // most frequent first
     std::vector<BestScore> best_scores;  // by level, then skill level
     int highest_level = 0;
 };
 
-// The record time 30 days before `now`.
+// The start of the last 30 days: the first moment of the 29th day before
+// the day of `now`, as a record time.
 std::string key_window_start(const console::LocalTime& now);
 
 // Reads without writing; a database that does not exist yet is an empty

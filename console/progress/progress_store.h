@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,29 @@ struct StoreOptions {
     std::chrono::milliseconds busy_timeout{1000};
 };
 
+class Connection;
+
+// A connection open for writing, each record in a transaction of its own.
+// Opening checks the library, the file and its schema, and creates what is
+// missing.
+class RecordWriter {
+  public:
+    explicit RecordWriter(const StoreOptions& options);
+    ~RecordWriter();
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    void write(const console::RaceRecord& race);
+    void write(const console::SessionRecord& session);
+
+  private:
+    void in_transaction(const auto& write);
+
+    std::filesystem::path m_file;
+    std::unique_ptr<Connection> m_connection;
+};
+
+// One record through a writer of its own, opened and closed for it.
 void write_record(const StoreOptions& options, const console::RaceRecord& race);
 void write_record(const StoreOptions& options, const console::SessionRecord& session);
 

@@ -1,6 +1,9 @@
 // Version 1 of the progress database: one row per record with its program
 // and time, the race or session figures beside it, and the per-character
-// counts and wrong keys of each record.
+// counts and wrong keys of each record. The same counts are also summed up
+// per program and day, so that the report of the last 30 days reads a few
+// thousand rows however many sessions those days hold; keys typed where no
+// character was due are kept with their record only.
 #include "console/progress/schema.h"
 
 #include "console/progress/store_error.h"
@@ -24,7 +27,9 @@ CREATE TABLE races (
     skill_level TEXT NOT NULL CHECK (skill_level IN ('beginning', 'intermediate', 'advanced')),
     race_kind TEXT NOT NULL CHECK (race_kind IN ('letters', 'words')),
     score REAL NOT NULL,
-    words_per_minute REAL
+    words_per_minute REAL,
+    keystrokes INTEGER NOT NULL,
+    errors INTEGER NOT NULL
 );
 CREATE TABLE sessions (
     record_id INTEGER PRIMARY KEY REFERENCES records (id),
@@ -49,6 +54,22 @@ CREATE TABLE wrong_keys (
     times INTEGER NOT NULL
 );
 CREATE INDEX wrong_keys_by_record ON wrong_keys (record_id);
+CREATE TABLE daily_characters (
+    program TEXT NOT NULL,
+    day TEXT NOT NULL,
+    character INTEGER NOT NULL,
+    came_up INTEGER NOT NULL,
+    typed_right INTEGER NOT NULL,
+    PRIMARY KEY (program, day, character)
+) WITHOUT ROWID;
+CREATE TABLE daily_wrong_keys (
+    program TEXT NOT NULL,
+    day TEXT NOT NULL,
+    expected INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY (program, day, expected, typed)
+) WITHOUT ROWID;
 )sql";
 
 bool has_tables(Connection& connection) {

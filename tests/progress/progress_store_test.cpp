@@ -147,6 +147,8 @@ TEST_F(ProgressStoreTest, TheStoredRowsAreTheTallyItself) {
     EXPECT_EQ(wrong.number(1), ';');
     EXPECT_FALSE(wrong.step());
     EXPECT_EQ(connection->query_number("SELECT words_per_minute FROM races"), 22);
+    EXPECT_EQ(connection->query_number("SELECT keystrokes FROM races"), 6);
+    EXPECT_EQ(connection->query_number("SELECT errors FROM races"), 2);
 }
 
 TEST_F(ProgressStoreTest, APracticeSessionKeepsThePanelFiguresAsTheyWere) {
@@ -202,13 +204,37 @@ TEST_F(ProgressStoreTest, TheChartHoldsTheLatestThirtyOldestFirst) {
 }
 
 TEST_F(ProgressStoreTest, KeysOlderThanThirtyDaysLeaveTheHeatMapButNotTheChart) {
-    write_record(options(), session(10, {2024, 3, 31, 12, 0, 0, 0}));  // 31 days before
-    write_record(options(), session(20, {2024, 4, 1, 12, 0, 0, 0}));   // just inside
+    // The 30 days are 2 April to 1 May, today.
+    write_record(options(), session(10, {2024, 4, 1, 23, 59, 59, 0}));
+    write_record(options(), session(20, {2024, 4, 2, 0, 0, 0, 0}));
     const History h = history(Program::keyhaven);
-    EXPECT_EQ(h.keys_since, "2024-04-01T12:00:00");
+    EXPECT_EQ(h.keys_since, "2024-04-02T00:00:00");
     EXPECT_EQ(h.latest.size(), 2u);
     EXPECT_EQ(h.characters['a'].typed_right, 1);
     EXPECT_EQ(h.characters[130].typed_wrong, 1);
+}
+
+TEST_F(ProgressStoreTest, TheCountsOfOneDayAddUpAndEachDayKeepsItsOwn) {
+    write_record(options(), letter_race({2024, 4, 30, 10, 0, 0, 0}));
+    write_record(options(), letter_race({2024, 4, 30, 23, 0, 0, 0}));
+    write_record(options(), word_race(54, 22, {2024, 5, 1, 9, 0, 0, 0}));
+    const auto connection = connect();
+    EXPECT_EQ(connection->query_number("SELECT count(*) FROM daily_characters WHERE "
+                                       "day = '2024-04-30'"),
+              3);  // e, i, d
+    EXPECT_EQ(connection->query_number("SELECT came_up FROM daily_characters WHERE day = "
+                                       "'2024-04-30' AND character = 101"),
+              8);
+    EXPECT_EQ(connection->query_number("SELECT times FROM daily_wrong_keys WHERE day = "
+                                       "'2024-04-30' AND expected = 101 AND typed = 114"),
+              4);
+    const History h = history(Program::quilldrift);
+    EXPECT_EQ(h.characters['e'].typed_wrong, 6);
+    EXPECT_EQ(h.characters['s'].typed_wrong, 1);
+    // A key typed after the word's last character was due for no character.
+    EXPECT_EQ(connection->query_number("SELECT count(*) FROM daily_wrong_keys WHERE typed = 59"),
+              0);
+    EXPECT_EQ(connection->query_number("SELECT count(*) FROM wrong_keys WHERE typed = 59"), 1);
 }
 
 TEST_F(ProgressStoreTest, TheWindowStartCrossesMonthsAndLeapDays) {
@@ -216,10 +242,10 @@ TEST_F(ProgressStoreTest, TheWindowStartCrossesMonthsAndLeapDays) {
         LocalTime now;
         const char* start;
     } cases[] = {
-        {{2024, 5, 1, 12, 0, 0, 0}, "2024-04-01T12:00:00"},
-        {{2024, 3, 1, 0, 0, 0, 0}, "2024-01-31T00:00:00"},  // 2024 has a 29 February
-        {{2023, 3, 1, 0, 0, 0, 0}, "2023-01-30T00:00:00"},
-        {{2024, 1, 15, 23, 59, 59, 0}, "2023-12-16T23:59:59"},
+        {{2024, 5, 1, 12, 0, 0, 0}, "2024-04-02T00:00:00"},
+        {{2024, 3, 1, 0, 0, 0, 0}, "2024-02-01T00:00:00"},  // 2024 has a 29 February
+        {{2023, 3, 1, 0, 0, 0, 0}, "2023-01-31T00:00:00"},
+        {{2024, 1, 15, 23, 59, 59, 0}, "2023-12-17T00:00:00"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.start);
