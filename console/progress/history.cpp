@@ -39,12 +39,6 @@ constexpr std::string_view best_accuracy =
     "WHERE right_keys + wrong_keys > 0 ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) "
     "DESC, time DESC, id DESC LIMIT 1";
 
-SkillLevel skill_level_of(const std::string& name) {
-    return name == "advanced"       ? SkillLevel::advanced
-           : name == "intermediate" ? SkillLevel::intermediate
-                                    : SkillLevel::beginning;
-}
-
 std::optional<float> optional_real(const Statement& row, int column) {
     if (row.is_null(column)) {
         return std::nullopt;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/clock.h"
-#include "console/progress/program.h"
+#include "console/progress/names.h"
 #include "console/progress/progress_store.h"
 #include "console/progress_record.h"
 

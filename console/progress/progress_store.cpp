@@ -4,7 +4,7 @@
 
 #include "console/progress/connection.h"
 #include "console/progress/database_path.h"
-#include "console/progress/program.h"
+#include "console/progress/names.h"
 #include "console/progress/schema.h"
 
 namespace progress {
@@ -16,22 +16,6 @@ using console::RaceKind;
 using console::RaceRecord;
 using console::SessionRecord;
 using console::SkillLevel;
-
-std::string_view skill_level_name(SkillLevel level) {
-    switch (level) {
-        case SkillLevel::beginning:
-            return "beginning";
-        case SkillLevel::intermediate:
-            return "intermediate";
-        case SkillLevel::advanced:
-            return "advanced";
-    }
-    return "beginning";
-}
-
-std::string_view race_kind_name(RaceKind kind) {
-    return kind == RaceKind::letters ? "letters" : "words";
-}
 
 const SqliteLibrary& library(const StoreOptions& options) {
     std::string why;

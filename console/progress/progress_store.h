@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/progress/program.h"
+#include "console/progress/names.h"
 #include "console/progress/store_error.h"
 #include "console/progress_record.h"
 

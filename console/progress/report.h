@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "console/clock.h"
-#include "console/progress/program.h"
+#include "console/progress/names.h"
 #include "console/progress/progress_store.h"
 #include "console/progress/report_text.h"
 

@@ -88,18 +88,6 @@ std::string optional_number(std::optional<float> value) {
     return value ? number(*value) : "null";
 }
 
-std::string_view skill_level_name(SkillLevel level) {
-    switch (level) {
-        case SkillLevel::beginning:
-            return "beginning";
-        case SkillLevel::intermediate:
-            return "intermediate";
-        case SkillLevel::advanced:
-            return "advanced";
-    }
-    return "";
-}
-
 // Members joined into an object on one line.
 class Object {
   public:

@@ -2,6 +2,7 @@
 #include "console/progress/report_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "console/progress/text_pen.h"
@@ -37,16 +38,11 @@ std::string accuracy_text(std::optional<float> accuracy) {
     return accuracy ? format("%.2f%%", static_cast<double>(*accuracy)) : "-";
 }
 
-std::string_view skill_level_name(SkillLevel level) {
-    switch (level) {
-        case SkillLevel::beginning:
-            return "Beginning";
-        case SkillLevel::intermediate:
-            return "Intermediate";
-        case SkillLevel::advanced:
-            return "Advanced";
-    }
-    return "";
+// "Beginning", as the game's menu names it.
+std::string skill_level_title(SkillLevel level) {
+    std::string title(skill_level_name(level));
+    title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+    return title;
 }
 
 std::string key_label(const TextPen& pen, unsigned char character) {
@@ -140,8 +136,7 @@ std::string best_speed_line(const Report& report) {
     std::string line = "Best speed:    " + speed_text(report, *best->words_per_minute) +
                        " words per minute, " + date_of(best->time);
     if (races(report)) {
-        line += format(" (level %d, ", best->level) +
-                std::string(skill_level_name(best->skill_level)) + ")";
+        line += format(" (level %d, ", best->level) + skill_level_title(best->skill_level) + ")";
     }
     return line;
 }
