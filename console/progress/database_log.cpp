@@ -28,7 +28,7 @@ void DatabaseLog::count_failure(const std::string& reason) {
 
 void DatabaseLog::keep(const auto& record) {
     if (!m_options) {
-        count_failure("there is no folder for it: neither XDG_STATE_HOME nor HOME names one");
+        count_failure(no_folder_reason);
         return;
     }
     if (m_given_up) {

@@ -19,6 +19,10 @@ std::optional<std::filesystem::path> database_path(const char* xdg_state_home, c
 // when HOME is unset.
 std::optional<std::filesystem::path> database_path_of_this_user();
 
+// Why there is no database when database_path_of_this_user has none.
+inline constexpr const char* no_folder_reason =
+    "there is no folder for it: neither XDG_STATE_HOME nor HOME names one";
+
 // Creates the folders that are missing (mode 700) and an empty database
 // file (mode 600) when there is none, leaving whatever exists as it is.
 // False, with `why`, when that cannot be done.

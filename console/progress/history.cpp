@@ -174,8 +174,10 @@ History load_history(const StoreOptions& options, Program program, const console
     History history;
     history.program = program;
     history.keys_since = key_window_start(now);
-    std::error_code missing;
-    if (!std::filesystem::exists(options.file, missing)) {
+    // A file that is not there is an empty history; one that cannot even
+    // be looked at is SQLite's to report.
+    std::error_code unknown;
+    if (!std::filesystem::exists(options.file, unknown) && !unknown) {
         return history;
     }
     std::string why;

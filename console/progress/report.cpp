@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -87,8 +88,7 @@ int print_progress_report(Program program, ReportFormat format, const ReportSett
 int print_progress_report(Program program, ReportFormat format, std::FILE* out, std::FILE* errors) {
     const auto file = database_path_of_this_user();
     if (!file) {
-        return fail(program, errors,
-                    "there is no folder for it: neither XDG_STATE_HOME nor HOME names one");
+        return fail(program, errors, no_folder_reason);
     }
     ReportSetting setting;
     setting.store.file = *file;
