@@ -33,6 +33,9 @@ void bench_pace_beginning(const Settings& settings, Samples& samples);
 // The pace of both races untouched, while the caller keeps every core busy
 void bench_pace_loaded(const Settings& settings, Samples& samples);
 
+// The progress report on a database of 10,000 practice sessions.
+void bench_progress_report(const Settings& settings, Samples& samples);
+
 // References: a bare program's start-up, and the step ratios of a bare
 // 20 ms timer observed as the races are (filed as `figure`).
 void bench_reference_start_up(const Settings& settings, Samples& samples);

@@ -179,6 +179,9 @@ std::vector<Row> table_rows(const Settings& settings) {
     add_pace(rows);
     add_race_length(rows);
     add_memory(rows);
+    rows.push_back(heading("Progress report: spawn to last byte"));
+    rows.push_back({"--progress, 10,000 sessions", "progress.report", "ms", 2, "max <= 100 ms",
+                    max_at_most(100)});
     return rows;
 }
 

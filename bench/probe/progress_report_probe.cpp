@@ -1,0 +1,92 @@
+// The progress report's probe: fills a database with practice sessions as
+// keyhaven records them, and prints keyhaven's report from it as
+// `--progress` does, so the benchmark can time the report on a large
+// database as a whole process.
+//
+//   progress_report_probe fill FILE COUNT   COUNT sessions, 25 a day up to today
+//   progress_report_probe report            the report from $XDG_STATE_HOME
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "console/progress/progress_store.h"
+#include "console/progress/report.h"
+
+namespace {
+
+constexpr int sessions_a_day = 25;
+constexpr std::string_view practice_text = "the quick brown fox jumps over the lazy dog 1234";
+
+// A session of 400 keys with a few wrong ones that change from session to
+// session, as a learner's would.
+console::SessionRecord practice_session(int number, const console::LocalTime& time) {
+    console::SessionRecord session;
+    session.time = time;
+    session.practice_file = "/usr/share/games/keyhaven/keyhaven.fil";
+    session.typing_seconds = 120;
+    unsigned seed = static_cast<unsigned>(number) * 2654435761u;
+    for (int key = 0; key < 400; ++key) {
+        const auto expected = static_cast<unsigned char>(
+            practice_text[static_cast<std::size_t>(key) % practice_text.size()]);
+        session.keys.came_up(expected);
+        seed = seed * 1103515245u + 12345u;
+        if ((seed >> 16) % 100 < 4) {
+            session.keys.typed_wrong(expected, static_cast<unsigned char>('a' + (seed >> 8) % 26));
+            ++session.errors;
+        } else {
+            session.keys.typed_right(expected);
+        }
+        ++session.keystrokes;
+    }
+    session.accuracy = static_cast<float>(session.keystrokes - session.errors) * 100.0f /
+                       static_cast<float>(session.keystrokes);
+    session.words_per_minute = 20.0f + static_cast<float>(number % 170) / 10.0f;
+    return session;
+}
+
+// The moment `days_ago` days before `today`, at a minute of the day.
+console::LocalTime day_before(const console::LocalTime& today, int days_ago, int minute) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{year{today.year} / today.month / today.day} -
+                              days{days_ago}};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            8 + minute / 60,
+            minute % 60,
+            0,
+            0};
+}
+
+int fill(const char* file, int count) {
+    progress::StoreOptions options;
+    options.file = file;
+    const console::LocalTime today = progress::local_time_now();
+    try {
+        progress::RecordWriter writer(options);
+        for (int number = 0; number < count; ++number) {
+            const int days_ago = (count - 1 - number) / sessions_a_day;
+            writer.write(practice_session(
+                number, day_before(today, days_ago, number % sessions_a_day * 20)));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot fill %s: %s\n", file, error.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "fill" && argc == 4) {
+        return fill(argv[2], std::atoi(argv[3]));
+    }
+    if (mode == "report" && argc == 2) {
+        return progress::print_progress_report(progress::Program::keyhaven,
+                                               progress::ReportFormat::text, stdout);
+    }
+    std::fprintf(stderr, "usage: %s fill FILE COUNT | report\n", argv[0]);
+    return 2;
+}

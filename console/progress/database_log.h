@@ -1,0 +1,34 @@
+// The progress log of the real terminal: every record goes into the
+// player's database as it comes. SQLite is loaded with the first record,
+// never before. A record that cannot be written is counted, never thrown;
+// after a failure that cannot clear up in this run (no library, a damaged
+// file, another version's schema) the database is not tried again.
+#pragma once
+
+#include <optional>
+
+#include "console/progress/progress_store.h"
+#include "console/progress_log.h"
+
+namespace progress {
+
+class DatabaseLog final : public console::ProgressLog {
+  public:
+    // The database of this user (database_path_of_this_user).
+    DatabaseLog();
+    explicit DatabaseLog(StoreOptions options) : m_options(std::move(options)) {}
+
+    void record(const console::RaceRecord& race) override;
+    void record(const console::SessionRecord& session) override;
+    std::optional<console::SaveFailure> failure() const override { return m_failure; }
+
+  private:
+    void keep(const auto& record);
+    void count_failure(const std::string& reason);
+
+    std::optional<StoreOptions> m_options;
+    std::optional<console::SaveFailure> m_failure;
+    bool m_given_up = false;
+};
+
+}  // namespace progress

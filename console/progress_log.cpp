@@ -1,0 +1,35 @@
+// The progress log kept in memory, and the line that tells of records lost.
+#include "progress_log.h"
+
+namespace console {
+
+std::string failure_line(const SaveFailure& failure) {
+    std::string line = "progress was not saved";
+    if (failure.unsaved_records > 1) {
+        line += " (" + std::to_string(failure.unsaved_records) + " records)";
+    }
+    return line + ": " + failure.reason;
+}
+
+bool MemoryProgressLog::refused() {
+    if (!m_refusal) {
+        return false;
+    }
+    const std::int64_t before = m_failure ? m_failure->unsaved_records : 0;
+    m_failure = SaveFailure{before + 1, *m_refusal};
+    return true;
+}
+
+void MemoryProgressLog::record(const RaceRecord& race) {
+    if (!refused()) {
+        m_races.push_back(race);
+    }
+}
+
+void MemoryProgressLog::record(const SessionRecord& session) {
+    if (!refused()) {
+        m_sessions.push_back(session);
+    }
+}
+
+}  // namespace console

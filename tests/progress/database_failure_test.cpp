@@ -1,0 +1,264 @@
+// A database that cannot be opened or written never disturbs the program:
+// the record is counted as not saved, with one sentence of why, and a
+// file that is not a progress database of this version is left exactly
+// as it was.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+#include "console/progress/database_log.h"
+#include "console/progress/report.h"
+#include "progress_fixture.h"
+
+namespace progress {
+namespace {
+
+using console::RaceRecord;
+
+constexpr uid_t nobody = 65534;
+
+RaceRecord a_race() {
+    RaceRecord race;
+    race.time = {2024, 4, 30, 10, 0, 0, 0};
+    race.score = 10;
+    race.keys.came_up('f');
+    race.keys.typed_right('f');
+    return race;
+}
+
+// The reason the log gives for a record it could not keep; empty when it
+// kept it.
+std::string record_once(const StoreOptions& options) {
+    DatabaseLog log(options);
+    log.record(a_race());
+    return log.failure() ? log.failure()->reason : "";
+}
+
+// Runs `work` as a user without root's right to write anywhere: as it is
+// for a normal user, in a child process that gives up root otherwise.
+// Nothing when root cannot become another user here.
+std::optional<std::string> as_normal_user(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) {
+        return work();
+    }
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(77);
+        }
+        const std::string result = work();
+        const bool written = ::write(pipe_ends[1], result.data(), result.size()) ==
+                             static_cast<ssize_t>(result.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+class DatabaseFailureTest : public ProgressFixture {
+  public:
+    void make_database() { ASSERT_EQ(record_once(options()), ""); }
+    void read_only(const fs::path& path) const { fs::permissions(path, fs::perms(0555)); }
+};
+
+struct FailureCase {
+    const char* name;
+    std::function<void(DatabaseFailureTest&)> set_up;
+    const char* reason;  // a part of the sentence the player reads
+    bool needs_normal_user = false;
+};
+
+// A valid database whose table of tables is overwritten: damaged, not foreign.
+void damage_database(DatabaseFailureTest& test) {
+    test.make_database();
+    std::string bytes = test.file_bytes();
+    ASSERT_GT(bytes.size(), 200u);
+    for (std::size_t i = 100; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(0xA5);
+    }
+    test.put_file(bytes);
+}
+
+const FailureCase failure_cases[] = {
+    {"read-only state folder",
+     [](DatabaseFailureTest& t) {
+         fs::create_directories(t.state_home());
+         t.read_only(t.state_home());
+     },
+     "cannot create the folder", true},
+    {"read-only database in a read-only folder",
+     [](DatabaseFailureTest& t) {
+         t.make_database();
+         fs::permissions(t.options().file, fs::perms(0444));
+         t.read_only(t.options().file.parent_path());
+         t.read_only(t.state_home());
+     },
+     "cannot be written", true},
+    {"state folder is a file",
+     [](DatabaseFailureTest& t) {
+         fs::create_directories(t.folder());
+         std::ofstream(t.state_home()) << "not a folder";
+     },
+     "Not a directory"},
+    {"file that is no database",
+     [](DatabaseFailureTest& t) { t.put_file(std::string(4096, 'x') + "scores of another game"); },
+     "is damaged or not a database"},
+    {"damaged database", damage_database, "is damaged or not a database"},
+    {"database of a newer version",
+     [](DatabaseFailureTest& t) {
+         t.make_database();
+         t.connect()->execute("UPDATE schema_version SET version = 2");
+     },
+     "was written by a newer version of the typing tutors (schema version 2; this version "
+     "knows 1)"},
+    {"database of another program",
+     [](DatabaseFailureTest& t) {
+         t.put_file("");
+         t.connect()->execute("CREATE TABLE scores (name TEXT, score INTEGER)");
+     },
+     "is not a progress database"},
+    {"no SQLite library",
+     [](DatabaseFailureTest& t) { t.options().library = "libsqlite3-missing.so.0"; },
+     "the SQLite library libsqlite3-missing.so.0 cannot be loaded"},
+};
+
+enum class Outcome { checked, cannot_drop_root };
+
+// Sets the case up afresh, records once and checks the sentence and the file.
+Outcome check(DatabaseFailureTest& test, const FailureCase& row) {
+    SCOPED_TRACE(row.name);
+    test.TearDown();
+    test.SetUp();
+    row.set_up(test);
+    const bool existed = fs::exists(test.options().file);
+    const std::string before = test.file_bytes();
+    const StoreOptions options = test.options();
+    const std::optional<std::string> reason =
+        row.needs_normal_user ? as_normal_user([&] { return record_once(options); })
+                              : record_once(options);
+    if (!reason) {
+        return Outcome::cannot_drop_root;
+    }
+    EXPECT_NE(reason->find(row.reason), std::string::npos) << *reason;
+    EXPECT_EQ(reason->find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(fs::exists(test.options().file), existed);
+    EXPECT_EQ(test.file_bytes(), before) << "the file is left exactly as it was";
+    return Outcome::checked;
+}
+
+TEST_F(DatabaseFailureTest, EachFailureIsOneSentenceAndNeverAnException) {
+    for (const FailureCase& row : failure_cases) {
+        if (!row.needs_normal_user) {
+            check(*this, row);
+        }
+    }
+}
+
+// Root may write anywhere, so these cases run as user nobody when the
+// tests run as root (as they do in CI).
+TEST_F(DatabaseFailureTest, FoldersThatCannotBeWrittenFailAsForANormalUser) {
+    for (const FailureCase& row : failure_cases) {
+        if (row.needs_normal_user && check(*this, row) == Outcome::cannot_drop_root) {
+            GTEST_SKIP() << "root cannot become user " << nobody
+                         << " here, so a folder that cannot be written cannot be made";
+        }
+    }
+}
+
+TEST_F(DatabaseFailureTest, ADamagedDatabaseIsNeverReplacedNorJoinedByANewOne) {
+    damage_database(*this);
+    const std::string damaged = file_bytes();
+    DatabaseLog log(options());
+    log.record(a_race());
+    log.record(a_race());
+    ASSERT_TRUE(log.failure());
+    EXPECT_EQ(log.failure()->unsaved_records, 2);
+    EXPECT_NE(log.failure()->reason.find("no new one is started until it is moved away"),
+              std::string::npos);
+    EXPECT_EQ(file_bytes(), damaged);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(options().file.parent_path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"progress.db"});
+
+    // Once it is moved away, the next run starts a new database.
+    fs::rename(options().file, options().file.string() + ".damaged");
+    EXPECT_EQ(record_once(options()), "");
+}
+
+TEST_F(DatabaseFailureTest, ALockedDatabaseLosesTheRecordOnlyWhileTheLockIsHeld) {
+    make_database();
+    DatabaseLog log(options());
+    {
+        const auto other_program = connect();
+        other_program->execute("BEGIN EXCLUSIVE");
+        log.record(a_race());
+        ASSERT_TRUE(log.failure());
+        EXPECT_NE(log.failure()->reason.find("is locked by another program"), std::string::npos)
+            << log.failure()->reason;
+        other_program->execute("COMMIT");
+    }
+    log.record(a_race());
+    EXPECT_EQ(log.failure()->unsaved_records, 1) << "the second record was kept";
+    EXPECT_EQ(connect()->query_number("SELECT count(*) FROM records"), 2);
+}
+
+TEST_F(DatabaseFailureTest, AFileThatCannotGrowLosesTheRecordAndTheLogGoesOn) {
+    make_database();
+    // A file-size limit makes every write past it fail, as a full disk does.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{512, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string reason = record_once(options());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(record_once(options()), "") << "the next record, with room again, is kept";
+}
+
+TEST_F(DatabaseFailureTest, TheReportOfAnUnreadableDatabaseIsOneLineAndStatusOne) {
+    put_file(std::string(4096, 'x'));
+    ReportSetting setting;
+    setting.store = options();
+    std::FILE* out = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(print_progress_report(Program::keyhaven, ReportFormat::text, setting, out, errors),
+              1);
+    std::rewind(errors);
+    char line[1024] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, errors), nullptr);
+    EXPECT_EQ(std::string(line).rfind("keyhaven: the progress report cannot be shown: ", 0), 0u)
+        << line;
+    EXPECT_EQ(std::fgetc(errors), EOF) << "one line only";
+    EXPECT_EQ(std::ftell(out), 0) << "nothing on standard output";
+    std::fclose(out);
+    std::fclose(errors);
+}
+
+}  // namespace
+}  // namespace progress

@@ -1,0 +1,178 @@
+// The report as the command line prints it: from the database to the
+// stream, colour and block characters as the output and the locale allow,
+// and the exit status.
+#include "console/progress/report.h"
+
+#include <gtest/gtest.h>
+
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "progress_fixture.h"
+
+namespace progress {
+namespace {
+
+// Sets environment variables for one test and puts them back after it.
+class Environment {
+  public:
+    void set(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        m_saved.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// A terminal for the report to print on: the slave side of a pty.
+class Terminal {
+  public:
+    Terminal() {
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) == 0) {
+            m_stream = ::fdopen(m_slave, "w");
+        }
+    }
+    ~Terminal() {
+        if (m_stream) {
+            std::fclose(m_stream);
+        }
+        ::close(m_master);
+    }
+    std::FILE* stream() const { return m_stream; }
+
+  private:
+    int m_master = -1, m_slave = -1;
+    std::FILE* m_stream = nullptr;
+};
+
+TEST(TextStyle, ColourOnlyOnATerminalWithoutNoColourAndBlocksOnlyInUtf8) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.stream());
+    std::FILE* file = std::tmpfile();
+    const struct {
+        const char* name;
+        std::FILE* out;
+        const char* no_colour;
+        const char* term;
+        const char* locale;
+        Colouring colouring;
+        console::Charset charset;
+    } cases[] = {
+        {"terminal", terminal.stream(), nullptr, "xterm", "C.UTF-8", Colouring::ansi,
+         console::Charset::utf8},
+        {"file", file, nullptr, "xterm", "C.UTF-8", Colouring::none, console::Charset::utf8},
+        {"NO_COLOR set", terminal.stream(), "1", "xterm", "C.UTF-8", Colouring::none,
+         console::Charset::utf8},
+        {"NO_COLOR empty", terminal.stream(), "", "xterm", "C.UTF-8", Colouring::ansi,
+         console::Charset::utf8},
+        {"dumb terminal", terminal.stream(), nullptr, "dumb", "C.UTF-8", Colouring::none,
+         console::Charset::utf8},
+        {"C locale", terminal.stream(), nullptr, "xterm", "C", Colouring::ansi,
+         console::Charset::ascii},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Environment environment;
+        environment.set("NO_COLOR", row.no_colour);
+        environment.set("TERM", row.term);
+        environment.set("LC_ALL", row.locale);
+        const TextStyle style = text_style_for(row.out);
+        EXPECT_EQ(style.colouring, row.colouring);
+        EXPECT_EQ(style.charset, row.charset);
+    }
+    std::fclose(file);
+}
+
+class ReportPrintTest : public ProgressFixture {
+  protected:
+    // The report as printed to a file, and the status.
+    std::pair<int, std::string> printed(Program program, ReportFormat format) const {
+        ReportSetting setting;
+        setting.store = options();
+        setting.now = {2024, 5, 1, 12, 0, 0, 0};
+        std::FILE* out = std::tmpfile();
+        const int status = print_progress_report(program, format, setting, out, stderr);
+        std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+        std::rewind(out);
+        text.resize(std::fread(text.data(), 1, text.size(), out));
+        std::fclose(out);
+        return {status, text};
+    }
+};
+
+TEST_F(ReportPrintTest, WithoutADatabaseEachProgramSaysSoInOneLine) {
+    EXPECT_EQ(printed(Program::keyhaven, ReportFormat::text),
+              std::pair(0, std::string("No progress recorded yet for keyhaven.\n")));
+    EXPECT_FALSE(fs::exists(options().file)) << "the report creates nothing";
+}
+
+TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
+    console::RaceRecord race;
+    race.time = {2024, 4, 30, 18, 5, 0, 0};
+    race.level = 2;
+    race.score = 12;
+    race.keys.came_up('g');
+    race.keys.typed_wrong('g', 'h');
+    race.keys.typed_right('g');
+    write_record(options(), race);
+    console::SessionRecord session;
+    session.time = {2024, 4, 30, 19, 0, 0, 0};
+    session.keystrokes = 10;
+    session.errors = 1;
+    session.accuracy = 90;
+    session.words_per_minute = 21.5f;
+    session.keys.came_up('t');
+    session.keys.typed_wrong('t', 'r');
+    write_record(options(), session);
+
+    const auto [race_status, races] = printed(Program::quilldrift, ReportFormat::text);
+    EXPECT_EQ(race_status, 0);
+    EXPECT_NE(races.find("quilldrift progress: 1 race since 04-30-2024"), std::string::npos)
+        << races;
+    EXPECT_NE(races.find("04-30 18:05  L2  score 12"), std::string::npos) << races;
+    EXPECT_NE(races.find("typed `h` for `g`: 1 time"), std::string::npos) << races;
+    EXPECT_EQ(races.find("`r`"), std::string::npos) << "keyhaven's keys stay in its report";
+
+    const auto [session_status, sessions] = printed(Program::keyhaven, ReportFormat::json);
+    EXPECT_EQ(session_status, 0);
+    EXPECT_NE(sessions.find("\"words_per_minute\": 21.5, \"accuracy\": 90"), std::string::npos)
+        << sessions;
+    EXPECT_NE(sessions.find("\"typed\": {\"text\": \"r\", \"code\": 114}, \"times\": 1"),
+              std::string::npos)
+        << sessions;
+}
+
+TEST_F(ReportPrintTest, AnOutputThatCannotBeWrittenIsStatusOne) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) {
+        GTEST_SKIP() << "this machine has no /dev/full";
+    }
+    ReportSetting setting;
+    setting.store = options();
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(print_progress_report(Program::quilldrift, ReportFormat::text, setting, full, errors),
+              1);
+    EXPECT_GT(std::ftell(errors), 0);
+    std::fclose(full);
+    std::fclose(errors);
+}
+
+}  // namespace
+}  // namespace progress

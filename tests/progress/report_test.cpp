@@ -1,0 +1,273 @@
+// The report against fixed histories: golden outputs in plain UTF-8, in
+// colour, in ASCII and as JSON; the widths and bytes every form keeps to;
+// and the figures worked out for the heat map and the finger summary.
+// UPDATE_GOLDEN=1 writes the golden files anew from the current output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "console/progress/report_json.h"
+#include "console/progress/report_text.h"
+#include "console/progress/text_pen.h"
+
+namespace progress {
+namespace {
+
+using console::Charset;
+using console::RaceKind;
+using console::SkillLevel;
+
+ChartSession race(const char* time, RaceKind kind, int level, float score,
+                  std::optional<float> speed, std::optional<float> accuracy) {
+    ChartSession s;
+    s.time = time;
+    s.race_kind = kind;
+    s.level = level;
+    s.skill_level = level < 4 ? SkillLevel::beginning : SkillLevel::advanced;
+    s.score = score;
+    s.words_per_minute = speed;
+    s.accuracy = accuracy;
+    return s;
+}
+
+ChartSession practice(const char* time, float speed, float accuracy, std::int64_t keystrokes) {
+    ChartSession s;
+    s.time = time;
+    s.words_per_minute = speed;
+    s.accuracy = keystrokes > 0 ? std::optional(accuracy) : std::nullopt;
+    s.keystrokes = keystrokes;
+    s.errors = keystrokes / 10;
+    s.practice_file = "/home/ann/keyhaven.fil";
+    s.typing_seconds = 95;
+    return s;
+}
+
+void typed(History& h, unsigned char c, std::int64_t right, std::int64_t wrong) {
+    h.characters[c].came_up = right + wrong;
+    h.characters[c].typed_right = right;
+    h.characters[c].typed_wrong = wrong;
+}
+
+// Keys of every shade: f and j good, e fair, r poor, ; and the capital A
+// (on the a key with a) bad; ties broken by the count of wrong keys.
+void shade_keys(History& h) {
+    typed(h, 'f', 200, 1);
+    typed(h, 'j', 180, 0);
+    typed(h, 'e', 97, 3);
+    typed(h, 'r', 46, 4);
+    typed(h, ';', 18, 2);
+    typed(h, 'a', 50, 5);
+    typed(h, 'A', 4, 1);
+    typed(h, ' ', 300, 2);
+    h.confusions = {{'e', 'r', 3}, {';', 'l', 2},          {'a', 's', 2},
+                    {'r', 't', 2}, {std::nullopt, 'k', 9}, {'r', console::key_without_character, 1},
+                    {' ', 'b', 2}, {'A', 'a', 1},          {'f', 'g', 1},
+                    {'a', 'q', 1}, {'a', 'z', 1},          {'a', 'w', 1},
+                    {'r', 'e', 1}};
+}
+
+History quilldrift_history() {
+    History h;
+    h.program = Program::quilldrift;
+    h.sessions = 41;
+    h.first_time = "2024-02-11T18:02:40";
+    h.keys_since = "2024-04-01T12:00:00";
+    h.latest = {
+        race("2024-04-29T18:00:05", RaceKind::letters, 3, 24, std::nullopt, 92.5f),
+        race("2024-04-29T18:01:40", RaceKind::words, 3, 64, 18, 88.0f),
+        race("2024-04-30T09:12:00", RaceKind::letters, 3, 30, std::nullopt, std::nullopt),
+        race("2024-04-30T09:13:31", RaceKind::words, 3, 80, 22, 95.25f),
+        race("2024-05-01T07:45:10", RaceKind::words, 12, 140, 31, 100.0f),
+    };
+    h.best_speed = h.latest[4];
+    h.best_accuracy = h.latest[4];
+    h.best_scores = {{1, SkillLevel::beginning, 58},
+                     {1, SkillLevel::intermediate, 62},
+                     {3, SkillLevel::beginning, 80},
+                     {12, SkillLevel::advanced, 140}};
+    h.highest_level = 12;
+    shade_keys(h);
+    return h;
+}
+
+History keyhaven_history() {
+    History h;
+    h.program = Program::keyhaven;
+    h.sessions = 3;
+    h.first_time = "2024-04-28T20:10:00";
+    h.keys_since = "2024-04-01T12:00:00";
+    h.latest = {practice("2024-04-28T20:10:00", 18.5f, 62.5f, 40),
+                practice("2024-04-30T20:00:00", 0, 0, 0),
+                practice("2024-05-01T08:30:00", 27.25f, 96.67f, 300)};
+    h.best_speed = h.latest[2];
+    h.best_accuracy = h.latest[2];
+    typed(h, 't', 60, 1);
+    typed(h, 'h', 59, 0);
+    typed(h, 130, 3, 2);  // é, on no key of the layout
+    h.confusions = {{130, 'e', 2}, {'t', 'y', 1}};
+    return h;
+}
+
+std::string golden_path(const std::string& name) {
+    return std::string(SOURCE_DIR) + "/tests/progress/golden/" + name;
+}
+
+void expect_golden(const std::string& name, const std::string& actual) {
+    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && *update) {
+        std::ofstream(golden_path(name), std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(golden_path(name), std::ios::binary);
+    ASSERT_TRUE(in) << golden_path(name) << " is missing (UPDATE_GOLDEN=1 writes it)";
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(actual, expected) << "golden file " << name;
+}
+
+constexpr TextStyle plain{Colouring::none, Charset::utf8};
+constexpr TextStyle colour{Colouring::ansi, Charset::utf8};
+constexpr TextStyle ascii{Colouring::none, Charset::ascii};
+
+TEST(ReportGolden, QuilldriftInPlainUtf8) {
+    expect_golden("quilldrift.txt", render_text(build_report(quilldrift_history()), plain));
+}
+
+TEST(ReportGolden, QuilldriftInColour) {
+    expect_golden("quilldrift-colour.txt", render_text(build_report(quilldrift_history()), colour));
+}
+
+TEST(ReportGolden, KeyhavenInAscii) {
+    expect_golden("keyhaven-ascii.txt", render_text(build_report(keyhaven_history()), ascii));
+}
+
+TEST(ReportGolden, KeyhavenInColour) {
+    expect_golden("keyhaven-colour.txt", render_text(build_report(keyhaven_history()), colour));
+}
+
+TEST(ReportGolden, BothAsJson) {
+    expect_golden("quilldrift.json", render_json(build_report(quilldrift_history())));
+    expect_golden("keyhaven.json", render_json(build_report(keyhaven_history())));
+}
+
+TEST(Report, AnEmptyHistoryIsOneLineInTextAndEmptyListsInJson) {
+    History empty;
+    empty.program = Program::quilldrift;
+    empty.keys_since = "2024-04-01T12:00:00";
+    EXPECT_EQ(render_text(build_report(empty), colour),
+              "No progress recorded yet for quilldrift.\n");
+    const std::string json = render_json(build_report(empty));
+    EXPECT_NE(json.find("\"sessions\": 0,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"latest\": [],"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"best_speed\": null,"), std::string::npos) << json;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST(Report, EveryLineOfEveryFormFitsEightyColumns) {
+    for (const History& history : {quilldrift_history(), keyhaven_history()}) {
+        for (const TextStyle style : {plain, colour, ascii}) {
+            for (const std::string& line : lines_of(render_text(build_report(history), style))) {
+                SCOPED_TRACE(line);
+                EXPECT_LE(columns_of(line), 80u);
+                EXPECT_TRUE(line.empty() || line.back() != ' ') << "no trailing blank";
+            }
+        }
+    }
+}
+
+TEST(Report, PlainTextHasNoEscapeAndAsciiNoByteAbove127) {
+    for (const History& history : {quilldrift_history(), keyhaven_history()}) {
+        const std::string utf8 = render_text(build_report(history), plain);
+        EXPECT_EQ(utf8.find('\x1b'), std::string::npos);
+        for (const char byte : render_text(build_report(history), ascii)) {
+            ASSERT_TRUE(byte == '\n' || (byte >= 32 && byte < 127)) << int{byte};
+        }
+    }
+}
+
+// Regression: stored text is the player's file name or whatever a damaged
+// database holds; it must not reach the terminal as control bytes, and
+// JSON must stay valid UTF-8.
+TEST(Report, StoredTextNeverCarriesControlBytesOut) {
+    History h = keyhaven_history();
+    h.latest[0].practice_file = "/tmp/\x1b]0;owned\x07\xff.fil";
+    h.latest[0].time = "\x1b[2J2024-04-28";
+    const std::string text = render_text(build_report(h), plain);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_NE(text.find("----- -----"), std::string::npos) << "a time not in the stored form";
+    const std::string json = render_json(build_report(h));
+    EXPECT_EQ(json.find('\x1b'), std::string::npos);
+    EXPECT_EQ(json.find('\x07'), std::string::npos);
+    EXPECT_NE(json.find(R"(/tmp/\u001b]0;owned\u0007\ufffd.fil)"), std::string::npos) << json;
+}
+
+TEST(ReportModel, KeyRatesFoldShiftedCharactersIntoTheirKey) {
+    const Report report = build_report(quilldrift_history());
+    const auto rate_of = [&](char plain_character) {
+        for (const KeyRate& key : report.keys) {
+            if (key.key->plain == plain_character) {
+                return key.errors;
+            }
+        }
+        return KeyErrors{};
+    };
+    EXPECT_EQ(rate_of('a').typed, 60);  // a 55 and A 5
+    EXPECT_EQ(rate_of('a').wrong, 6);
+    EXPECT_EQ(heat_of(rate_of('j')), Heat::good);
+    EXPECT_EQ(heat_of(rate_of('e')), Heat::fair);  // 3 %
+    EXPECT_EQ(heat_of(rate_of('r')), Heat::poor);  // 8 %
+    EXPECT_EQ(heat_of(rate_of(';')), Heat::bad);   // 10 %
+    EXPECT_EQ(heat_of(rate_of('q')), Heat::not_typed);
+}
+
+TEST(ReportModel, HeatBoundariesBelongToTheWorseShade) {
+    const struct {
+        std::int64_t typed, wrong;
+        Heat heat;
+    } cases[] = {
+        {0, 0, Heat::not_typed}, {1000, 19, Heat::good}, {100, 2, Heat::fair},
+        {1000, 49, Heat::fair},  {20, 1, Heat::poor},    {1000, 99, Heat::poor},
+        {10, 1, Heat::bad},      {1, 1, Heat::bad},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.wrong) + " of " + std::to_string(row.typed));
+        EXPECT_EQ(heat_of({row.typed, row.wrong}), row.heat);
+    }
+}
+
+TEST(ReportModel, WorstKeysAndConfusionsAreRankedAndCut) {
+    const Report report = build_report(quilldrift_history());
+    std::string worst;
+    for (const KeyRate& key : report.worst_keys) {
+        worst += key.key->plain;
+    }
+    // ; and a both 10 %: a has more wrong keys.
+    EXPECT_EQ(worst, "a;re ");
+    ASSERT_EQ(report.confusions.size(), confusion_count);
+    EXPECT_EQ(report.confusions.front().typed, 'r');
+    for (const Confusion& confusion : report.confusions) {
+        EXPECT_TRUE(confusion.expected) << "keys typed where nothing was due are no confusion";
+    }
+}
+
+TEST(ReportModel, FingersAddUpTheirKeys) {
+    const Report report = build_report(quilldrift_history());
+    const auto finger = [&](Finger f) {
+        return report.fingers[static_cast<std::size_t>(f)].errors;
+    };
+    EXPECT_EQ(finger(Finger::f).typed, 201 + 50);  // f, and r on the same finger
+    EXPECT_EQ(finger(Finger::f).wrong, 5);
+    EXPECT_EQ(finger(Finger::thumbs).typed, 302);
+    EXPECT_FALSE(finger(Finger::k).rate());
+}
+
+}  // namespace
+}  // namespace progress
