@@ -41,7 +41,7 @@ rm "$E2E_WORK/keyhaven.fil"
 mkdir "$E2E_WORK/keyhaven.fil" "$E2E_ROOT/bin" "$E2E_ROOT/empty"
 cp "$BIN_DIR/keyhaven" "$E2E_ROOT/bin/keyhaven"
 start_program "HOME=$E2E_ROOT/empty XDG_DATA_HOME=$E2E_ROOT/empty XDG_DATA_DIRS=$E2E_ROOT/empty $E2E_ROOT/bin/keyhaven"
-expect_exit 0
+expect_exit 1
 expect_terminal_restored
 [ "$(screen_row 1)" = "*** CAN'T FIND keyhaven.fil FILE ***" ] || fail "first message"
 [ "$(screen_row 2)" = "" ] || fail "row 2 not empty"
