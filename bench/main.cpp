@@ -119,7 +119,8 @@ void run_all(const Settings& settings, Samples& samples) {
     run_one_by_one({{"start-up", bench_start_up},
                     {"echo in the keystroke check", bench_echo_keystroke_check},
                     {"echo in the word race", bench_echo_word_race},
-                    {"echo in keyhaven", bench_echo_keyhaven}},
+                    {"echo in keyhaven", bench_echo_keyhaven},
+                    {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file}},
                    settings, samples);
     progress("waits, whole races and Beginning pace, all runs side by side; meanwhile:");
     {
