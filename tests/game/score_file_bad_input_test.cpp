@@ -153,13 +153,12 @@ TEST_F(ScoreFileBadInputTest, FileBeyondAMebibyteIsTooLarge) {
     EXPECT_EQ(finish(500), "") << "a file of exactly 1 MiB is read";
 }
 
+// Played as a normal user: root would read the file all the same.
 TEST_F(ScoreFileBadInputTest, UnreadableFileIsFileNotFound) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "runs as root, where a file without read permission is still read";
-    }
     put(records(10));
     fs::permissions(score_path(), fs::perms::owner_write);
-    EXPECT_EQ(finish(500), "File not found in top ten table");
+    EXPECT_EQ(test_support::as_normal_user([this] { return finish(500); }),
+              "File not found in top ten table");
     fs::permissions(score_path(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(file_bytes(score_path()), records(10));
 }

@@ -217,14 +217,16 @@ TEST_F(PracticeFileBadInputTest, HugeFilesAreReadAsTheyGo) {
     }
 }
 
+// Run as a normal user: root would read the file all the same.
 TEST_F(PracticeFileBadInputTest, UnreadableFileIsMissing) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "runs as root, where a file without read permission is still read";
-    }
     write_practice_file("one\r\n");
     fs::permissions(file_path(), fs::perms::owner_write);
-    EXPECT_TRUE(run_from());
-    expect_missing_file_messages();
+    EXPECT_EQ(test_support::as_normal_user([this] {
+                  EXPECT_TRUE(run_from());
+                  expect_missing_file_messages();
+                  return std::string(HasFailure() ? row(1) : "");
+              }),
+              "");
 }
 
 // Practice reads the file and never writes it, whatever it holds.
