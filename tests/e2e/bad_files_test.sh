@@ -57,21 +57,7 @@ rmdir "$E2E_WORK/keyhaven.fil"
 for _ in 1 2 3 4 5; do printf '"QUILLDRIFT",1,0,0\r\n'; done >"$E2E_WORK/SCORE.DTA"
 before=$(md5sum <"$E2E_WORK/SCORE.DTA")
 start_program "$BIN_DIR/quilldrift"
-wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
-keys Space
-wait_for "17  Quit"
-start_level 1 SHORT A
-wait_for "Press .f' to begin\.$"
-keys f
-wait_for "seconds remain\."
-keys F1  # the results at once
-after_results
-wait_for "Press .f' to begin or .i' for additional instructions\."
-keys f
-wait_for "seconds remain\."
-keys F1
-after_results
-wait_for "Would you like to play again \(Y/N\)\?"
+to_the_replay_question SHORT
 keys N
 expect_exit 1
 expect_terminal_restored

@@ -11,26 +11,6 @@ source "$(dirname "$0")/quilldrift_pages.sh"
 # The game's own data folder, so that no test writes into the real one.
 export XDG_DATA_HOME="$E2E_ROOT/data"
 
-# From the start to the replay question: level 1 for an Advanced player,
-# both races ended at once with F1.
-to_the_replay_question() {
-    wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
-    keys Space
-    wait_for "17  Quit"
-    start_level 1 "$1" A
-    wait_for "Press .f' to begin\.$"
-    keys f
-    wait_for "seconds remain\."
-    keys F1
-    after_results
-    wait_for "Press .f' to begin or .i' for additional instructions\."
-    keys f
-    wait_for "seconds remain\."
-    keys F1
-    after_results
-    wait_for "Would you like to play again \(Y/N\)\?"
-}
-
 # Another program holding the lock on the folder for `seconds`, as another
 # game would (flock on the folder); its pid is in $holder. It is the sleep
 # itself that holds the lock, so ending it lets the lock go.

@@ -22,6 +22,7 @@
 #include "game/top_ten.h"
 #include "game/top_ten_file.h"
 #include "game_fixture.h"
+#include "score_records.h"
 
 namespace game {
 namespace {
@@ -29,31 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-std::string file_bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void put_file(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string in_blocks(std::string records) {
-    records += '\x1a';
-    records.append((128 - records.size() % 128) % 128, '\x1a');
-    return records;
-}
-
-std::string placeholders(int count) {
-    std::string records;
-    for (int i = 0; i < count; ++i) {
-        records += "\"QUILLDRIFT\",1,0,0\r\n";
-    }
-    return records;
-}
-
-const std::string delivered = in_blocks(placeholders(10));
-const std::string with_anna = in_blocks("\"ANNA\",3,250,23\r\n" + placeholders(9));
+const std::string delivered = in_blocks(placeholder_records(10));
+const std::string with_anna = in_blocks("\"ANNA\",3,250,23\r\n" + placeholder_records(9));
 
 std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
@@ -148,7 +126,7 @@ TEST_F(TopTenFileTest, ChoiceIsMadeOnceWhenTheGameStarts) {
 
 TEST_F(TopTenFileTest, PlayersOwnTableKeepsItsResults) {
     fs::create_directories(own());
-    put_file(own() / "SCORE.DTA", in_blocks("\"BORIS\",9,900,40\r\n" + placeholders(9)));
+    put_file(own() / "SCORE.DTA", in_blocks("\"BORIS\",9,900,40\r\n" + placeholder_records(9)));
     start();
     finish();
     const TopTen table = read_top_ten(own() / "SCORE.DTA");

@@ -11,34 +11,10 @@
 #include "game/score_file.h"
 #include "game/top_ten.h"
 #include "game_fixture.h"
+#include "score_records.h"
 
 namespace game {
 namespace {
-
-std::string file_bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void put_file(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A file as the game writes it: the records, byte 26, and more 26 to the
-// end of the 128-byte block.
-std::string in_blocks(std::string records) {
-    records += '\x1a';
-    records.append((128 - records.size() % 128) % 128, '\x1a');
-    return records;
-}
-
-std::string placeholder_records(int count) {
-    std::string records;
-    for (int i = 0; i < count; ++i) {
-        records += "\"QUILLDRIFT\",1,0,0\r\n";
-    }
-    return records;
-}
 
 // Ranks 1 to 10, by level first and score second.
 TopTen sample_table() {
