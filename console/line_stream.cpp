@@ -2,7 +2,8 @@
 // UTF-8 reading.
 #include "console/line_stream.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "console/cp437.h"
 #include "console/text_file.h"
@@ -15,6 +16,51 @@ constexpr std::size_t buffer_size = 64 * 1024;
 constexpr int no_byte = -1;
 constexpr unsigned char carriage_return = 13;
 constexpr unsigned char line_feed = 10;
+
+// The length of the run of bytes from `first` that `plain` accepts,
+// eight at a time while a whole word of them does (a file padded with
+// bytes 0, or a long text in ASCII, goes by quickly).
+template <typename WordTest, typename ByteTest>
+std::size_t run_length(const unsigned char* first, std::size_t size, WordTest plain_word,
+                       ByteTest plain) {
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof word <= size; length += sizeof word) {
+        std::memcpy(&word, first + length, sizeof word);
+        if (!plain_word(word)) {
+            break;
+        }
+    }
+    while (length < size && plain(first[length])) {
+        ++length;
+    }
+    return length;
+}
+
+constexpr std::uint64_t every_byte(unsigned char byte) {
+    return 0x0101010101010101ULL * byte;
+}
+
+// Whether a word holds a byte 0 (the usual bit trick).
+constexpr bool holds_zero_byte(std::uint64_t word) {
+    return ((word - every_byte(1)) & ~word & every_byte(0x80)) != 0;
+}
+
+// ASCII other than byte 26, which ends the data.
+std::size_t ascii_run(const unsigned char* first, std::size_t size) {
+    return run_length(
+        first, size,
+        [](std::uint64_t word) {
+            return (word & every_byte(0x80)) == 0 &&
+                   !holds_zero_byte(word ^ every_byte(end_of_file_byte));
+        },
+        [](unsigned char byte) { return byte < 0x80 && byte != end_of_file_byte; });
+}
+
+std::size_t zero_run(const unsigned char* first, std::size_t size) {
+    return run_length(
+        first, size, [](std::uint64_t word) { return word == 0; },
+        [](unsigned char byte) { return byte == 0; });
+}
 
 bool continuation(int byte) {
     return (byte & 0xC0) == 0x80;
@@ -93,10 +139,8 @@ TextEncoding encoding_of(const std::filesystem::path& path) {
             return TextEncoding::pc;
         }
         for (std::size_t i = 0; i < *count; ++i) {
-            if (check.complete()) {  // plain ASCII goes by quickly
-                while (i < *count && block[i] < 0x80 && block[i] != end_of_file_byte) {
-                    ++i;
-                }
+            if (check.complete()) {
+                i += ascii_run(block.data() + i, *count - i);
                 if (i == *count) {
                     break;
                 }
@@ -170,10 +214,7 @@ int LineStream::Source::peek() {
 // A run of bytes 0 (a file padded with them) goes by a block at a time.
 void LineStream::Source::skip_zeros() {
     while (peek() == 0) {
-        const auto* first = m_buffer.data() + m_position;
-        const auto* end = m_buffer.data() + m_filled;
-        m_position += static_cast<std::size_t>(
-            std::find_if(first, end, [](unsigned char byte) { return byte != 0; }) - first);
+        m_position += zero_run(m_buffer.data() + m_position, m_filled - m_position);
     }
 }
 
