@@ -36,6 +36,10 @@ void bench_pace_loaded(const Settings& settings, Samples& samples);
 // The progress report on a database of 10,000 practice sessions.
 void bench_progress_report(const Settings& settings, Samples& samples);
 
+// keyhaven's peak resident set with a 1 GB practice file beside the one
+// with the delivered file, filed as a note.
+void bench_keyhaven_large_file(const Settings& settings, Samples& samples);
+
 // References: a bare program's start-up, and the step ratios of a bare
 // 20 ms timer observed as the races are (filed as `figure`).
 void bench_reference_start_up(const Settings& settings, Samples& samples);

@@ -120,7 +120,8 @@ void run_all(const Settings& settings, Samples& samples) {
                     {"echo in the keystroke check", bench_echo_keystroke_check},
                     {"echo in the word race", bench_echo_word_race},
                     {"echo in keyhaven", bench_echo_keyhaven},
-                    {"progress report", bench_progress_report}},
+                    {"progress report", bench_progress_report},
+                    {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file}},
                    settings, samples);
     progress("waits, whole races and Beginning pace, all runs side by side; meanwhile:");
     {

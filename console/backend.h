@@ -1,16 +1,19 @@
 // What the console services need of a machine: a place to show the screen,
-// a keyboard, a steady clock and the time of day, a sound output and the
-// folders that stand for the current directory and the drives. The real
+// a keyboard, a steady clock and the time of day, a sound output, the
+// folders that stand for the current directory and the drives and the
+// user's own data folder, and a way to wait for file operations. The real
 // terminal and the test terminal are the two back ends.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "clock.h"
+#include "file_wait.h"
 #include "screen.h"
 #include "speaker.h"
 
@@ -47,6 +50,14 @@ class Backend {
     // stand for, in drive order.
     virtual std::filesystem::path current_directory() = 0;
     virtual std::vector<std::filesystem::path> drive_directories() = 0;
+    // The user's own folder for the program's data; empty when none can be
+    // told. It need not exist yet.
+    virtual std::filesystem::path user_data_directory() = 0;
+
+    // Runs a file operation and returns once it has ended, answering the
+    // signals that stop the program meanwhile. A back end whose files never
+    // keep it waiting runs the operation at once.
+    virtual void wait_for_file(const std::shared_ptr<FileWork>& work) { work->run(); }
 };
 
 }  // namespace console

@@ -2,10 +2,58 @@
 #include "console.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "keys.h"
 
 namespace console {
+
+namespace {
+
+// flock() tells no one when a lock comes free, so a lock held by another
+// program is tried again after each pause; the pause answers the stop
+// signals as every wait does.
+constexpr auto lock_retry = std::chrono::milliseconds(20);
+constexpr auto lock_wait_shown_after = std::chrono::milliseconds(500);
+constexpr int note_row = 25;
+
+// A note on row 25 while a wait lasts; the row, the cursor and the colour
+// are as they were once it goes.
+class RowNote {
+  public:
+    RowNote(Screen& screen, std::string_view text)
+        : m_screen(screen),
+          m_kept(screen.row_cells(note_row)),
+          m_cursor(screen.cursor()),
+          m_colour(screen.colour()) {
+        // Column 80 stays as it is: a write there would wrap and scroll.
+        std::string line(text.substr(0, static_cast<std::size_t>(screen.width() - 1)));
+        line.resize(static_cast<std::size_t>(screen.width() - 1), ' ');
+        screen.set_colour(normal_colours);
+        screen.locate(note_row, 1);
+        screen.write(line);
+        restore_cursor();
+    }
+    ~RowNote() {
+        m_screen.restore_row(note_row, m_kept);
+        restore_cursor();
+    }
+    RowNote(const RowNote&) = delete;
+    RowNote& operator=(const RowNote&) = delete;
+
+  private:
+    void restore_cursor() {
+        m_screen.locate(m_cursor.row, m_cursor.column);
+        m_screen.set_colour(m_colour);
+    }
+
+    Screen& m_screen;
+    RowCells m_kept;
+    Cursor m_cursor;
+    Colour m_colour;
+};
+
+}  // namespace
 
 Console::Console(Backend& backend) : m_backend(backend) {}
 
@@ -115,6 +163,29 @@ SteadyTime Console::next_clock_change() {
 void Console::drawing_pause(std::chrono::milliseconds length) {
     present();
     m_backend.pause_until(m_backend.steady_now() + length);
+}
+
+}  // namespace console
+
+namespace console {
+
+FileLock Console::try_lock(const std::filesystem::path& folder) {
+    return wait_for_file([folder] { return FileLock(folder, LockWait::not_at_all); });
+}
+
+FileLock Console::lock_folder(const std::filesystem::path& folder, std::string_view waiting_text) {
+    FileLock lock = try_lock(folder);
+    const SteadyTime shown_from = m_backend.steady_now() + lock_wait_shown_after;
+    std::optional<RowNote> note;
+    while (lock.busy()) {
+        if (!note && m_backend.steady_now() >= shown_from) {
+            note.emplace(m_screen, waiting_text);
+            present();
+        }
+        m_backend.pause_until(m_backend.steady_now() + lock_retry);
+        lock = try_lock(folder);
+    }
+    return lock;
 }
 
 }  // namespace console

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend.h"
+#include "file_lock.h"
 #include "numbers.h"
 #include "screen.h"
 #include "speaker.h"
@@ -78,12 +80,30 @@ class Console {
     // Folders of the text files.
     std::filesystem::path current_directory() { return m_backend.current_directory(); }
     std::vector<std::filesystem::path> drive_directories() { return m_backend.drive_directories(); }
+    std::filesystem::path user_data_directory() { return m_backend.user_data_directory(); }
+
+    // Runs a file operation (see FileWork: it owns what it works on) and
+    // returns its result; what it throws comes out here. A slow file system
+    // keeps the program waiting, but Ctrl-C and the other stop signals
+    // still end it.
+    template <typename Operation>
+    auto wait_for_file(Operation operation) {
+        const auto task = std::make_shared<FileTask<Operation>>(std::move(operation));
+        m_backend.wait_for_file(task);
+        return task->take_result();
+    }
+
+    // Locks `folder` (FileLock), waiting while another program holds it.
+    // A wait longer than half a second shows `waiting_text` on row 25 until
+    // it ends; the row is then as it was.
+    FileLock lock_folder(const std::filesystem::path& folder, std::string_view waiting_text);
 
     // Shows what was drawn now (done before every wait anyway).
     void present();
 
   private:
     std::string translate(std::string key);
+    FileLock try_lock(const std::filesystem::path& folder);
     void queue_tones(const std::vector<Tone>& tones);
 
     Backend& m_backend;

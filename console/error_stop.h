@@ -23,6 +23,15 @@ class ErrorStop : public std::runtime_error {
     std::string m_location;
 };
 
+// Thrown once a program has ended in order after a failure it told on its
+// own screen (keyhaven without its practice file): the screen stays as at
+// a program end, but the exit status tells of the failure. `note`, when
+// not empty, says more, after the terminal is back.
+class ProgramFailed : public std::runtime_error {
+  public:
+    explicit ProgramFailed(const std::string& note) : std::runtime_error(note) {}
+};
+
 // Thrown when the terminal has gone away (hang-up, end of input) or a
 // signal asks the program to stop; the program then ends at once.
 class ProgramInterrupted : public std::runtime_error {

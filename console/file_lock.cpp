@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace console {
 
 FileLock::FileLock(const std::filesystem::path& path, LockWait wait) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         return;
     }
@@ -21,6 +22,7 @@ FileLock::FileLock(const std::filesystem::path& path, LockWait wait) {
         result = ::flock(descriptor, operation);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
+        m_busy = errno == EWOULDBLOCK;
         ::close(descriptor);
         return;
     }
@@ -31,6 +33,20 @@ FileLock::~FileLock() {
     if (m_descriptor >= 0) {
         ::close(m_descriptor);
     }
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_busy(other.m_busy) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_busy = other.m_busy;
+    }
+    return *this;
 }
 
 }  // namespace console

@@ -16,15 +16,20 @@ class FileLock {
   public:
     explicit FileLock(const std::filesystem::path& path, LockWait wait = LockWait::until_free);
     ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
     // False when the path cannot be opened or locked (a file system without
     // locks), or, with LockWait::not_at_all, when someone else holds it.
     bool held() const { return m_descriptor >= 0; }
+    // With LockWait::not_at_all: someone else holds it.
+    bool busy() const { return m_busy; }
 
   private:
     int m_descriptor = -1;
+    bool m_busy = false;
 };
 
 }  // namespace console

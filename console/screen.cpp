@@ -33,6 +33,11 @@ void Screen::clear() {
     ++m_generation;
 }
 
+void Screen::restore_row(int row, const RowCells& cells) {
+    m_cells[row - 1] = cells;
+    ++m_generation;
+}
+
 void Screen::locate(int row, int column) {
     m_cursor.row = std::clamp(row, 1, screen_rows);
     m_cursor.column = std::clamp(column, 1, m_width);

@@ -22,6 +22,8 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+using RowCells = std::array<Cell, max_columns>;
+
 struct Cursor {
     int row = 1;
     int column = 1;
@@ -57,6 +59,10 @@ class Screen {
     int column() const { return m_cursor.column; }
 
     const Cell& cell(int row, int column) const { return m_cells[row - 1][column - 1]; }
+    // A row's cells as they stand, and the row put back as it stood, with
+    // no print rule and no move of the cursor: for a passing note on a row.
+    const RowCells& row_cells(int row) const { return m_cells[row - 1]; }
+    void restore_row(int row, const RowCells& cells);
     // The characters of a row across the width in force.
     std::string row_text(int row) const;
 
@@ -67,7 +73,7 @@ class Screen {
     void put(std::uint8_t character);
     void scroll_up();
 
-    std::array<std::array<Cell, max_columns>, screen_rows> m_cells{};
+    std::array<RowCells, screen_rows> m_cells{};
     int m_width = 80;
     Cursor m_cursor{};
     Colour m_colour{};

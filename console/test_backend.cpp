@@ -45,8 +45,36 @@ void TestBackend::type(std::string_view text, std::chrono::milliseconds delay) {
     }
 }
 
-// A key is ready once its delay has passed since the previous key was read.
+void TestBackend::at(std::chrono::nanoseconds delay, std::function<void()> action) {
+    m_actions.push_back(TimedAction{m_now + delay, std::move(action)});
+}
+
+// An action may set another one; that one waits for the next poll or pause.
+void TestBackend::run_due_actions() {
+    std::vector<TimedAction> due;
+    for (auto it = m_actions.begin(); it != m_actions.end();) {
+        if (it->moment <= m_now) {
+            due.push_back(std::move(*it));
+            it = m_actions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(),
+              [](const TimedAction& a, const TimedAction& b) { return a.moment < b.moment; });
+    for (TimedAction& timed : due) {
+        timed.action();
+    }
+}
+
 std::optional<std::string> TestBackend::read_key(SteadyTime deadline) {
+    std::optional<std::string> key = next_scripted_key(deadline);
+    run_due_actions();
+    return key;
+}
+
+// A key is ready once its delay has passed since the previous key was read.
+std::optional<std::string> TestBackend::next_scripted_key(SteadyTime deadline) {
     ++m_polls;
     const bool single_poll = deadline <= m_now;
     if (m_keys.empty()) {
@@ -76,6 +104,7 @@ std::optional<std::string> TestBackend::read_key(SteadyTime deadline) {
 
 void TestBackend::pause_until(SteadyTime moment) {
     m_now = std::max(m_now, moment);
+    run_due_actions();
 }
 
 void TestBackend::set_local_time(const LocalTime& time) {

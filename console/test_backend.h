@@ -1,12 +1,15 @@
 // The test terminal: the console services over memory. Keys come from a
 // script, time from a virtual clock that moves only when the program polls,
 // waits or plays in the foreground, sounds are recorded, and the files live
-// in a temporary folder. A 30-second race runs in milliseconds.
+// in a temporary folder. A 30-second race runs in milliseconds. Actions of
+// the test (another program letting go of a lock) can be set for moments
+// of the virtual clock.
 #pragma once
 
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +51,9 @@ class TestBackend : public Backend {
     void advance(std::chrono::nanoseconds length) { m_now += length; }
     void set_poll_time(std::chrono::nanoseconds length) { m_poll_time = length; }
     std::chrono::nanoseconds elapsed() const { return m_now - SteadyTime{}; }
+    // Runs `action` once the virtual clock has moved `delay` on from now,
+    // at the end of the poll or pause that gets it there.
+    void at(std::chrono::nanoseconds delay, std::function<void()> action);
 
     const std::vector<PlayedTone>& played() const { return m_played; }
     std::size_t presents() const { return m_presents; }
@@ -56,6 +62,9 @@ class TestBackend : public Backend {
     // The temporary folder that holds the current directory (drive a:) and
     // the folders of drives b: to h:.
     const std::filesystem::path& root() const { return m_root; }
+    // The user's own data folder: "own" in the temporary folder, made only
+    // when the program makes it.
+    std::filesystem::path own_folder() const { return m_root / "own"; }
 
     // Backend.
     void present(const Screen&) override { ++m_presents; }
@@ -66,8 +75,12 @@ class TestBackend : public Backend {
     SoundOutput& sound_output() override { return m_sound; }
     std::filesystem::path current_directory() override { return m_root; }
     std::vector<std::filesystem::path> drive_directories() override;
+    std::filesystem::path user_data_directory() override { return own_folder(); }
 
   private:
+    std::optional<std::string> next_scripted_key(SteadyTime deadline);
+    void run_due_actions();
+
     struct ScriptedKey {
         std::string key;
         std::chrono::nanoseconds delay;
@@ -82,7 +95,13 @@ class TestBackend : public Backend {
         TestBackend& m_owner;
     };
 
+    struct TimedAction {
+        SteadyTime moment;
+        std::function<void()> action;
+    };
+
     std::deque<ScriptedKey> m_keys;
+    std::vector<TimedAction> m_actions;
     SteadyTime m_now{};
     SteadyTime m_last_read{};
     std::chrono::nanoseconds m_poll_time = default_poll_time;

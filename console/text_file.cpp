@@ -3,16 +3,11 @@
 // in place at once when it is closed.
 #include "console/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <optional>
 
+#include "console/data_file.h"
 #include "console/error_stop.h"
+#include "console/file_replace.h"
 #include "console/numbers.h"
 
 namespace console {
@@ -23,23 +18,21 @@ inline constexpr unsigned char carriage_return = 13;
 inline constexpr unsigned char line_feed = 10;
 inline constexpr unsigned char quote = '"';
 
-// The bytes of the file before its first byte 26; nothing when it cannot be
-// read (missing, a folder, no permission).
-std::optional<std::vector<unsigned char>> file_data(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::nullopt;
+// The bytes of the file before its first byte 26.
+std::vector<unsigned char> file_data(const std::filesystem::path& path, const std::string& location,
+                                     const SizeLimit& limit) {
+    DataFile file(path);
+    if (file.failure() == DataFileFailure::not_regular) {
+        throw ErrorStop("Not a regular file", location);
     }
     std::vector<unsigned char> data;
-    unsigned char block[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(block, 1, sizeof block, file)) > 0) {
-        data.insert(data.end(), block, block + count);
+    const ReadOutcome outcome =
+        file.is_open() ? read_up_to(file, limit.bytes, data) : ReadOutcome::failed;
+    if (outcome == ReadOutcome::too_large) {
+        throw ErrorStop(limit.message, location);
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
+    if (outcome == ReadOutcome::failed) {
+        throw ErrorStop("File not found", location);
     }
     data.erase(std::find(data.begin(), data.end(), end_of_file_byte), data.end());
     return data;
@@ -59,17 +52,12 @@ std::size_t after_line_end(const std::vector<unsigned char>& data, std::size_t p
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::filesystem::path& path, std::string location)
-    : m_location(std::move(location)) {
-    auto data = file_data(path);
-    if (!data) {
-        throw ErrorStop("File not found", m_location);
-    }
-    m_data = std::move(*data);
-}
+TextFileReader::TextFileReader(const std::filesystem::path& path, std::string location,
+                               const SizeLimit& limit)
+    : m_data(file_data(path, location, limit)), m_location(std::move(location)) {}
 
 bool TextFileReader::can_open(const std::filesystem::path& path) {
-    return file_data(path).has_value();
+    return DataFile(path).is_open();
 }
 
 void TextFileReader::past_end() const {
@@ -165,75 +153,6 @@ std::string quoted(const std::string& text) {
     return '"' + field + '"';
 }
 
-[[noreturn]] void write_failure(int error_number, const std::string& location) {
-    throw ErrorStop(std::strerror(error_number), location);
-}
-
-// Removes the unfinished copy and stops with the platform's message.
-[[noreturn]] void abandon(const std::filesystem::path& temporary, const std::string& location) {
-    const int error_number = errno;
-    ::unlink(temporary.c_str());
-    write_failure(error_number, location);
-}
-
-// A new file beside the target, under a name no other file has; it gets the
-// permissions of the file it will replace, so a rewrite does not change them.
-int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary,
-                     const std::string& location) {
-    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary.replace_filename(stem + "-" + std::to_string(attempt) + ".tmp");
-        const int descriptor =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            struct stat previous {};
-            if (::stat(target.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
-                ::fchmod(descriptor, previous.st_mode & 07777);
-            }
-            return descriptor;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    write_failure(errno, location);
-}
-
-bool write_all(int descriptor, const std::vector<unsigned char>& data) {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t count = ::write(descriptor, data.data() + written, data.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            errno = count == 0 ? EIO : errno;
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// The data goes to a temporary file that is renamed over the target only
-// when it is complete on disk: a failure at any step leaves the previous
-// file as it was.
-void put_in_place(const std::filesystem::path& target, const std::vector<unsigned char>& data,
-                  const std::string& location) {
-    std::filesystem::path temporary;
-    const int descriptor = create_temporary(target, temporary, location);
-    if (!write_all(descriptor, data) || ::fsync(descriptor) != 0) {
-        const int error_number = errno;
-        ::close(descriptor);
-        errno = error_number;
-        abandon(temporary, location);
-    }
-    if (::close(descriptor) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        abandon(temporary, location);
-    }
-}
-
 }  // namespace
 
 TextFileWriter::TextFileWriter(std::filesystem::path path, std::string location)
@@ -269,7 +188,7 @@ void TextFileWriter::close() {
     m_data.push_back(end_of_file_byte);
     const std::size_t blocks = (m_data.size() + file_block_size - 1) / file_block_size;
     m_data.resize(blocks * file_block_size, end_of_file_byte);
-    put_in_place(m_path, m_data, m_location);
+    replace_file(m_path, m_data, m_location);
 }
 
 }  // namespace console

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -15,12 +16,22 @@ inline constexpr unsigned char end_of_file_byte = 26;
 inline constexpr std::size_t file_block_size = 128;
 inline constexpr std::size_t line_read_limit = 255;
 
+// The most a file may hold for a reader that takes it whole, and the
+// message of the error stop for a larger one.
+struct SizeLimit {
+    std::size_t bytes = SIZE_MAX;
+    std::string message;
+};
+
 // A file open for reading. The whole data up to byte 26 (or the physical
 // end) is read when it is opened.
 class TextFileReader {
   public:
-    // An error stop "File not found" (with `location`) when it cannot be opened.
-    TextFileReader(const std::filesystem::path& path, std::string location);
+    // Error stops (with `location`): "File not found" when it cannot be
+    // opened or read, "Not a regular file" when something else stands in
+    // its place, the limit's message when it holds more than the limit.
+    TextFileReader(const std::filesystem::path& path, std::string location,
+                   const SizeLimit& limit = {});
 
     // Opens without an error stop; false when the file cannot be read.
     static bool can_open(const std::filesystem::path& path);
@@ -52,9 +63,10 @@ class TextFileReader {
 // (written in printed-number form without blanks).
 using RecordItem = std::variant<std::string, float>;
 
-// A file open for writing. It is written beside the file it replaces and
-// takes its place only when closed, so a write that fails part-way leaves
-// the previous file as it was.
+// A file open for writing. Its records are gathered and reach the disk
+// only when it is closed, as the file replacement puts them (a temporary
+// file renamed over the old one where the folder can be written, the file
+// rewritten in place where only the file can).
 class TextFileWriter {
   public:
     TextFileWriter(std::filesystem::path path, std::string location);

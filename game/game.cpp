@@ -9,6 +9,7 @@
 #include "game/replay.h"
 #include "game/start_up.h"
 #include "game/top_ten.h"
+#include "game/top_ten_file.h"
 #include "game/word_section.h"
 
 namespace game {
@@ -90,6 +91,7 @@ void run_screens(console::Console& console, GameState& state, GameScreen first) 
 
 void run_game(console::Console& console) {
     GameState state;
+    state.top_ten_file = locate_top_ten_file(console);
     run_screens(console, state, GameScreen::title_sequence);
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* location = "top ten table";
 
+// Thousands of times the size of a real table (ten records in two or three
+// blocks); anything larger is not a table and is not read at all.
+constexpr std::size_t table_size_limit = std::size_t{1} << 20;
+
 // Ties go to the older entry: only a strictly better result takes a rank.
 bool beats(const ScoreEntry& result, const ScoreEntry& entry) {
     return entry.level < result.level ||
@@ -26,7 +30,7 @@ TopTen delivered_top_ten() {
 }
 
 TopTen read_top_ten(const std::filesystem::path& path) {
-    console::TextFileReader reader(path, location);
+    console::TextFileReader reader(path, location, {table_size_limit, "Table too large"});
     TopTen table;
     for (ScoreEntry& entry : table) {
         entry.name = reader.read_text_item();

@@ -29,7 +29,9 @@ TopTen delivered_top_ten();
 
 // Reads the ten records (name, level, score, words per minute). A file of
 // fewer records is an error stop "Input past end"; a file that cannot be
-// opened, "File not found".
+// opened, "File not found"; a folder, FIFO, device or socket in its place,
+// "Not a regular file"; a file of more than 1 MiB, "Table too large". None
+// of them is changed.
 TopTen read_top_ten(const std::filesystem::path& path);
 
 // Replaces the file with the ten records; a failed write is an error stop

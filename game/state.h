@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -16,6 +18,15 @@ enum class FinishedSection { words = 0, letters = 1 };
 inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;
 inline constexpr float intermediate_letter_factor = 50, intermediate_word_factor = 250;
 inline constexpr float advanced_letter_factor = 10, advanced_word_factor = 80;
+
+// Whose top-ten table the game keeps: the folder's own SCORE.DTA, found in
+// the current folder, or the player's own in the user's data folder.
+enum class TableOwner { folder, player };
+
+struct TopTenFile {
+    std::filesystem::path path;  // of the folder's table; the own one is found at each visit
+    TableOwner owner = TableOwner::player;
+};
 
 struct GameState {
     int level = 1;
@@ -39,6 +50,8 @@ struct GameState {
 
     int last_drawn_index = 0;
     int marked_rank = 0;  // 0 until a result enters the top-ten table
+    // Decided once when the game starts.
+    std::optional<TopTenFile> top_ten_file;
 
     bool advanced() const { return letter_step_factor <= advanced_letter_factor; }
 };

@@ -1,13 +1,15 @@
 // The top-ten table screen: the result of the level enters the table kept
 // in SCORE.DTA when it is good enough, the table is shown with the rank
 // entered last in this run marked, and the space bar leads to the menu.
+// Where the table lives: top_ten_file.h.
 #include "game/top_ten.h"
 
 #include <algorithm>
-#include <system_error>
+#include <optional>
+#include <string>
 
-#include "console/file_lock.h"
 #include "game/score_file.h"
+#include "game/top_ten_file.h"
 
 namespace game {
 
@@ -18,11 +20,6 @@ namespace {
 ScoreEntry new_result(const GameState& state) {
     return ScoreEntry{storable_name(state.player_name), static_cast<float>(state.level),
                       std::max(state.score, state.best_score), state.typed_count};
-}
-
-bool file_missing(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
 void draw_headings(console::Console& console) {
@@ -69,34 +66,65 @@ void draw_table(console::Console& console, const TopTen& table, int marked_rank)
     }
 }
 
-// The folder stays locked from reading the table to writing it, so that two
-// games finishing together in one folder each enter their result into the
-// table the other left. The folder is locked rather than the file, because
-// a write puts a new file in place by rename and because the file may be
-// missing. Without locks (the folder cannot be locked) it plays as alone.
-void enter_result(console::Console& console, GameState& state) {
-    const std::filesystem::path folder = console.current_directory();
-    const std::filesystem::path path = folder / score_file_name;
-    const console::FileLock lock(folder);
-    // A missing file would lose the result; the delivered table stands in
-    // for it and the file is made again.
-    const bool missing = file_missing(path);
-    TopTen table = missing ? delivered_top_ten() : read_top_ten(path);
-    const int rank = place_result(table, new_result(state));
-    if (rank > 0) {
-        state.marked_rank = rank;
+// The table chosen when the game started; a test that runs this screen
+// alone has it chosen here.
+TopTenFile table_of_this_visit(console::Console& console, GameState& state) {
+    if (!state.top_ten_file) {
+        state.top_ten_file = locate_top_ten_file(console);
     }
-    draw_table(console, table, state.marked_rank);
-    if (rank > 0 || missing) {
-        write_top_ten(path, table);
+    TopTenFile file = *state.top_ten_file;
+    if (file.owner == TableOwner::player) {
+        file.path = own_table(console);
     }
+    return file;
 }
 
-void wait_for_space_bar(console::Console& console) {
+// The folder stays locked from reading the table to writing it (see
+// lock_table). A table the player may not write is shown as it stands and
+// the result goes to the player's own table; returns that table's path
+// then. The marks stay where they were: they belong to the table shown.
+std::optional<std::filesystem::path> enter_result(console::Console& console, GameState& state) {
+    const TopTenFile file = table_of_this_visit(console, state);
+    const ScoreEntry result = new_result(state);
+    {
+        const console::FileLock lock = lock_table(console, file.path);
+        TableRead read = read_table(console, file);
+        const TopTen as_read = read.table;
+        const int rank = place_result(read.table, result);
+        if (rank == 0 || !read.write_protected) {
+            state.marked_rank = rank > 0 ? rank : state.marked_rank;
+            draw_table(console, read.table, state.marked_rank);
+            if (rank > 0 || read.made) {
+                write_table(console, file.path, read.table);
+            }
+            return std::nullopt;
+        }
+        draw_table(console, as_read, state.marked_rank);
+    }
+    return enter_in_own_table(console, result);
+}
+
+void write_prompt(console::Console& console) {
     console.empty_keyboard();
     console.line_end();
     console.write("PRESS THE SPACE BAR TO CONTINUE");
     console.line_end();
+}
+
+// Row 25 is free on this screen and never scrolls; the note keeps off the
+// last column, where a write would wrap and scroll the screen.
+void write_written_elsewhere_note(console::Console& console, const std::filesystem::path& path) {
+    const std::string lead = "Your result was written to ";
+    std::string where = path.string();
+    const std::size_t room = 79 - lead.size();
+    if (where.size() > room) {
+        where = "..." + where.substr(where.size() - (room - 3));
+    }
+    console.set_colour(console::normal_colours);
+    console.write_at(25, 1, lead + where);
+}
+
+void wait_for_space_bar(console::Console& console) {
     while (console.wait_key() != " ") {
     }
 }
@@ -104,7 +132,11 @@ void wait_for_space_bar(console::Console& console) {
 }  // namespace
 
 GameScreen top_ten_table(console::Console& console, GameState& state) {
-    enter_result(console, state);
+    const std::optional<std::filesystem::path> written_elsewhere = enter_result(console, state);
+    write_prompt(console);
+    if (written_elsewhere) {
+        write_written_elsewhere_note(console, *written_elsewhere);
+    }
     wait_for_space_bar(console);
     return GameScreen::main_menu;
 }

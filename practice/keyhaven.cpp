@@ -1,6 +1,7 @@
 // The program loop of keyhaven and its table of screens.
 #include "practice/keyhaven.h"
 
+#include "console/error_stop.h"
 #include "practice/closing_screen.h"
 #include "practice/practice_file.h"
 #include "practice/title_screen.h"
@@ -49,9 +50,14 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
     program_end(console, values);
 }
 
+// A run that ended for want of its practice file tells the operating
+// system so.
 void run_keyhaven(console::Console& console) {
     ProgramValues values;
     run_screens(console, values, PracticeScreen::title_screen);
+    if (values.ending == ProgramEnding::file_failure) {
+        throw console::ProgramFailed(values.passed_over);
+    }
 }
 
 }  // namespace practice

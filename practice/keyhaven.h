@@ -15,7 +15,8 @@ PracticeScreen run_screen(PracticeScreen screen, console::Console& console, Prog
 // line end, and the practice file closed.
 void run_screens(console::Console& console, ProgramValues& values, PracticeScreen first);
 
-// Runs keyhaven from its title screen until the program ends.
+// Runs keyhaven from its title screen until the program ends; an end for
+// want of the practice file throws console::ProgramFailed.
 void run_keyhaven(console::Console& console);
 
 }  // namespace practice

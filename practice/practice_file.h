@@ -15,20 +15,23 @@ namespace practice {
 inline constexpr std::string_view practice_file_name = "keyhaven.fil";
 
 // Looks for the practice file on drives a: to h: in that order; the first
-// drive that has it wins and each failure on the way is silent. Goes on to
-// the go-on prompt, or shows the missing-file messages and ends the program.
+// drive that has it wins and each failure on the way is silent. In each
+// folder a name differing only in case stands in for an absent one. Only a
+// regular file counts. Goes on to the go-on prompt, or shows the
+// missing-file messages and ends the program.
 PracticeScreen file_check(console::Console& console, ProgramValues& values);
 
-// Clears the screen and writes the two missing-file messages.
-void show_missing_file_messages(console::Console& console);
+// Clears the screen and writes the two missing-file messages; the program
+// then ends as a failure.
+void show_missing_file_messages(console::Console& console, ProgramValues& values);
 
 // Clears the screen and tells that the file found by the check can no
-// longer be read.
-void show_unreadable_file_messages(console::Console& console);
+// longer be read; the program then ends as a failure.
+void show_unreadable_file_messages(console::Console& console, ProgramValues& values);
 
-// Opens the practice file from its first byte; false when it cannot be
-// opened any more.
-bool open_for_practice(ProgramValues& values);
+// Opens the practice file from its first byte, as UTF-8 when its text is
+// (see console::encoding_of); false when it cannot be opened any more.
+bool open_for_practice(console::Console& console, ProgramValues& values);
 
 enum class LineOutcome {
     line,
@@ -44,8 +47,9 @@ struct PracticeLine {
 };
 
 // The next non-empty line of the open practice file, going back to the
-// first line at the end of the file.
-PracticeLine next_practice_line(ProgramValues& values);
+// first line at the end of the file. The file is read a line at a time,
+// so memory stays the same whatever its size.
+PracticeLine next_practice_line(console::Console& console, ProgramValues& values);
 
 // Closes the practice file; nothing happens when none is open.
 void close_practice_file(ProgramValues& values);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "console/text_file.h"
+#include "console/line_stream.h"
 #include "practice/typing_time.h"
 
 namespace practice {
@@ -15,6 +15,10 @@ namespace practice {
 // Whether F1 may halt the time count: off at the go-on prompt and on the
 // closing screen, on during practice.
 enum class HaltSwitch { off, on };
+
+// How the run ends: the practice file missing or unreadable is a failure,
+// told on the screen and in the exit status.
+enum class ProgramEnding { normal, file_failure };
 
 struct ProgramValues {
     HaltSwitch halt_switch = HaltSwitch::off;
@@ -37,7 +41,12 @@ struct ProgramValues {
     // Where the file check found "keyhaven.fil"; empty when it did not.
     std::filesystem::path practice_file_path;
     // Open from the start of practice until the closing screen.
-    std::optional<console::TextFileReader> practice_file;
+    std::optional<console::LineStream> practice_file;
+
+    ProgramEnding ending = ProgramEnding::normal;
+    // What the file check passed over that bore the file's name but was no
+    // file (a folder, a FIFO, a device), told once the program has ended.
+    std::string passed_over;
 };
 
 }  // namespace practice

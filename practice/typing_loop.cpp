@@ -124,11 +124,11 @@ void start_practice(console::Console& console, ProgramValues& values) {
 // The program ends in order when the practice file gives out: with the
 // missing-file messages when it holds no line at all, with a message of
 // its own when it can no longer be opened.
-PracticeScreen end_for_file(console::Console& console, LineOutcome outcome) {
+PracticeScreen end_for_file(console::Console& console, ProgramValues& values, LineOutcome outcome) {
     if (outcome == LineOutcome::no_lines) {
-        show_missing_file_messages(console);
+        show_missing_file_messages(console, values);
     } else {
-        show_unreadable_file_messages(console);
+        show_unreadable_file_messages(console, values);
     }
     return PracticeScreen::program_end;
 }
@@ -141,13 +141,13 @@ int first_column(const std::string& practice_line) {
 
 PracticeScreen practice_stage(console::Console& console, ProgramValues& values) {
     start_practice(console, values);
-    if (!open_for_practice(values)) {
-        return end_for_file(console, LineOutcome::unreadable);
+    if (!open_for_practice(console, values)) {
+        return end_for_file(console, values, LineOutcome::unreadable);
     }
     for (;;) {
-        PracticeLine next = next_practice_line(values);
+        PracticeLine next = next_practice_line(console, values);
         if (next.outcome != LineOutcome::line) {
-            return end_for_file(console, next.outcome);
+            return end_for_file(console, values, next.outcome);
         }
         TypedLine line = show_line(console, std::move(next.text));
         if (type_line(console, values, line) == LineEnd::closing_screen) {

@@ -7,7 +7,7 @@
 #include <termios.h>
 #include <cstdio>
 
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 struct screen;  // ncurses' SCREEN, kept out of the headers of the back end
 

@@ -52,8 +52,7 @@ std::optional<std::string> variable(const char* name) {
 std::vector<std::filesystem::path> drive_directories(std::string_view program,
                                                      const DriveSources& sources) {
     std::vector<std::filesystem::path> drives{".", sources.program_folder};
-    const std::filesystem::path user_folder = user_data_folder(sources);
-    drives.push_back(user_folder.empty() ? user_folder : user_folder / program);
+    drives.push_back(user_data_directory(program, sources));
     for (const auto& folder : system_data_folders(sources)) {
         if (drives.size() == drive_count) {
             break;
@@ -62,6 +61,11 @@ std::vector<std::filesystem::path> drive_directories(std::string_view program,
     }
     drives.resize(drive_count);
     return drives;
+}
+
+std::filesystem::path user_data_directory(std::string_view program, const DriveSources& sources) {
+    const std::filesystem::path user_folder = user_data_folder(sources);
+    return user_folder.empty() ? user_folder : user_folder / program;
 }
 
 DriveSources drive_sources_of_this_process() {

@@ -26,6 +26,11 @@ struct DriveSources {
 std::vector<std::filesystem::path> drive_directories(std::string_view program,
                                                      const DriveSources& sources);
 
+// The user's own folder for `program`'s data: `program` in the user's
+// data folder ($XDG_DATA_HOME, else ~/.local/share); empty when neither is
+// set. The same folder as drive c:.
+std::filesystem::path user_data_directory(std::string_view program, const DriveSources& sources);
+
 // The sources of this process: /proc/self/exe and the environment.
 DriveSources drive_sources_of_this_process();
 

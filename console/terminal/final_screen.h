@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "console/cp437.h"
 #include "console/screen.h"
-#include "console/terminal/cp437.h"
 
 namespace console {
 

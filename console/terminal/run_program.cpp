@@ -16,7 +16,7 @@ namespace console {
 
 namespace {
 
-enum class EndingKind { program_end, error_stop, interrupted, failure };
+enum class EndingKind { program_end, failed_end, error_stop, interrupted, failure };
 
 // How the run ended, kept until the terminal is back to normal.
 struct Ending {
@@ -41,6 +41,8 @@ Ending run_in_terminal(std::string_view program_name,
     try {
         program(console);
         return ending_of(EndingKind::program_end, console, charset, {});
+    } catch (const ProgramFailed& failed) {
+        return ending_of(EndingKind::failed_end, console, charset, failed.what());
     } catch (const ErrorStop& error) {
         return ending_of(EndingKind::error_stop, console, charset, error.report());
     } catch (const ProgramInterrupted& interruption) {
@@ -67,6 +69,15 @@ int finish(const Ending& ending, std::string_view program_name) {
             std::fputs("\n", stdout);
             std::fflush(stdout);
             return 0;
+        case EndingKind::failed_end:
+            print_last_screen(ending);
+            std::fputs("\n", stdout);
+            std::fflush(stdout);
+            if (!ending.message.empty()) {
+                std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_name.size()),
+                             program_name.data(), ending.message.c_str());
+            }
+            return 1;
         case EndingKind::error_stop:
             print_last_screen(ending);
             std::fflush(stdout);

@@ -11,7 +11,9 @@ namespace console {
 // Sets up the terminal, keyboard and speaker, runs `program` on a console
 // over them and restores the terminal on every way out: program end, error
 // stop (whose report is then printed), signals and exceptions. Returns the
-// exit status: 0 at program end, 1 after an error stop.
+// exit status: 0 at program end, 1 after an error stop or a program end
+// after a failure (ProgramFailed), 2 when the terminal cannot be used, and
+// the signal's own status (128 + its number) when a signal ends it.
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program);
 
 }  // namespace console

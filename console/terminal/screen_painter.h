@@ -8,9 +8,9 @@
 // and spreads over the whole width.
 #pragma once
 
+#include "console/cp437.h"
 #include "console/screen.h"
 #include "console/terminal/colour_pairs.h"
-#include "console/terminal/cp437.h"
 
 namespace console {
 

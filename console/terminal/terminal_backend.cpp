@@ -11,6 +11,7 @@
 #include "console/keys.h"
 #include "console/terminal/curses_api.h"
 #include "console/terminal/drive_directories.h"
+#include "console/terminal/file_worker.h"
 #include "console/terminal/key_decoder.h"
 
 namespace console {
@@ -240,6 +241,25 @@ LocalTime TerminalBackend::local_now() {
 
 std::vector<std::filesystem::path> TerminalBackend::drive_directories() {
     return console::drive_directories(m_program_name, drive_sources_of_this_process());
+}
+
+std::filesystem::path TerminalBackend::user_data_directory() {
+    return console::user_data_directory(m_program_name, drive_sources_of_this_process());
+}
+
+// A signal that stops the program ends it here at once, the terminal put
+// back as on every way out, while the operation may still hang in the file
+// system: the worker is let go, and the program's end ends it.
+void TerminalBackend::wait_for_file(const std::shared_ptr<FileWork>& work) {
+    FileWorker worker(work);
+    while (!worker.finished()) {
+        pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {worker.fd(), POLLIN, 0}};
+        const std::optional<timespec> timeout = timeout_until(m_speaker->close_due());
+        const int ready = ::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr);
+        m_speaker->close_if_due(SteadyClock::now());
+        m_signal_ready = ready < 0 || (watched[0].revents & POLLIN) != 0;
+        take_signals();
+    }
 }
 
 }  // namespace console

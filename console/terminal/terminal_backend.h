@@ -2,7 +2,9 @@
 // through ncurses, the speaker through the sound device (or the terminal
 // bell), the system clocks, and the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
-// acted on between the program's steps, never inside a handler.
+// acted on between the program's steps, never inside a handler. File
+// operations run on a worker thread while the program waits in poll() for
+// their end or a signal.
 #pragma once
 
 #include <memory>
@@ -39,6 +41,8 @@ class TerminalBackend final : public Backend {
     SoundOutput& sound_output() override { return *m_speaker; }
     std::filesystem::path current_directory() override { return "."; }
     std::vector<std::filesystem::path> drive_directories() override;
+    std::filesystem::path user_data_directory() override;
+    void wait_for_file(const std::shared_ptr<FileWork>& work) override;
 
   private:
     void settle();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Bad files on a real terminal. A practice line full of control bytes and
 # escape sequences is drawn with glyphs and never reaches the terminal raw;
-# keyhaven without its file shows the missing-file messages; a truncated
-# SCORE.DTA stops quilldrift with its message after the terminal is
-# restored. No file is changed.
+# keyhaven without its file shows the missing-file messages and exits 1; a
+# truncated SCORE.DTA stops quilldrift with its message after the terminal
+# is restored; a FIFO in the place of keyhaven.fil holds it up no more than
+# a missing file; a practice file of 1 GB is practised. No file is
+# changed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
 
@@ -41,7 +43,7 @@ rm "$E2E_WORK/keyhaven.fil"
 mkdir "$E2E_WORK/keyhaven.fil" "$E2E_ROOT/bin" "$E2E_ROOT/empty"
 cp "$BIN_DIR/keyhaven" "$E2E_ROOT/bin/keyhaven"
 start_program "HOME=$E2E_ROOT/empty XDG_DATA_HOME=$E2E_ROOT/empty XDG_DATA_DIRS=$E2E_ROOT/empty $E2E_ROOT/bin/keyhaven"
-expect_exit 0
+expect_exit 1
 expect_terminal_restored
 [ "$(screen_row 1)" = "*** CAN'T FIND keyhaven.fil FILE ***" ] || fail "first message"
 [ "$(screen_row 2)" = "" ] || fail "row 2 not empty"
@@ -55,21 +57,7 @@ rmdir "$E2E_WORK/keyhaven.fil"
 for _ in 1 2 3 4 5; do printf '"QUILLDRIFT",1,0,0\r\n'; done >"$E2E_WORK/SCORE.DTA"
 before=$(md5sum <"$E2E_WORK/SCORE.DTA")
 start_program "$BIN_DIR/quilldrift"
-wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
-keys Space
-wait_for "17  Quit"
-start_level 1 SHORT A
-wait_for "Press .f' to begin\.$"
-keys f
-wait_for "seconds remain\."
-keys F1  # the results at once
-after_results
-wait_for "Press .f' to begin or .i' for additional instructions\."
-keys f
-wait_for "seconds remain\."
-keys F1
-after_results
-wait_for "Would you like to play again \(Y/N\)\?"
+to_the_replay_question SHORT
 keys N
 expect_exit 1
 expect_terminal_restored
@@ -77,5 +65,35 @@ screen_text | grep -qx "Input past end in top ten table" || fail "no error stop 
 [ "$(md5sum <"$E2E_WORK/SCORE.DTA")" = "$before" ] || fail "SCORE.DTA changed"
 [ "$(ls -A "$E2E_WORK")" = "SCORE.DTA" ] || fail "files left in the work folder: $(ls -A "$E2E_WORK")"
 echo "ok: truncated SCORE.DTA"
+
+# --- a FIFO in the place of keyhaven.fil ---------------------------------
+tmx kill-server
+mkfifo "$E2E_WORK/keyhaven.fil"
+start_program "HOME=$E2E_ROOT/empty XDG_DATA_HOME=$E2E_ROOT/empty XDG_DATA_DIRS=$E2E_ROOT/empty $E2E_ROOT/bin/keyhaven"
+expect_exit 1
+expect_terminal_restored
+[ "$(screen_row 1)" = "*** CAN'T FIND keyhaven.fil FILE ***" ] || fail "no missing-file message for a FIFO"
+screen_text | grep -q "keyhaven: ./keyhaven.fil is not a regular file" || fail "no note of the FIFO"
+rm "$E2E_WORK/keyhaven.fil"
+echo "ok: FIFO as keyhaven.fil"
+
+# --- a practice file of 1 GB ---------------------------------------------
+tmx kill-server
+printf 'asdf jkl;\r\n' >"$E2E_WORK/KEYHAVEN.FIL"
+truncate -s 1G "$E2E_WORK/KEYHAVEN.FIL"
+start_program "$BIN_DIR/keyhaven"
+wait_for "Hit ◄─┘ to go on  +Hit F1" 20
+keys Enter
+wait_for "^ +asdf jkl;$" 30
+literal "asdf"
+wait_for "^Keystrokes     4 "
+keys Enter
+wait_for "^ +asdf jkl;$" 60  # the next line is the first again, after 1 GB of bytes 0
+keys Escape
+wait_for "Thank you for using KEYHAVEN\." 30
+keys Enter
+expect_exit 0
+rm "$E2E_WORK/KEYHAVEN.FIL"
+echo "ok: 1 GB practice file"
 
 e2e_done "bad files"

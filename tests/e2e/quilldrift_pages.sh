@@ -41,3 +41,23 @@ after_results() {
     wait_for "Congratulations, you made no errors|If you would like to practice these letters"
     keys F1
 }
+
+# From the start to the replay question: level 1 for the player `name` as
+# an Advanced player, both races ended at once with F1.
+to_the_replay_question() {
+    wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS" 20
+    keys Space
+    wait_for "17  Quit"
+    start_level 1 "$1" A
+    wait_for "Press .f' to begin\.$"
+    keys f
+    wait_for "seconds remain\."
+    keys F1  # the results at once
+    after_results
+    wait_for "Press .f' to begin or .i' for additional instructions\."
+    keys f
+    wait_for "seconds remain\."
+    keys F1
+    after_results
+    wait_for "Would you like to play again \(Y/N\)\?"
+}

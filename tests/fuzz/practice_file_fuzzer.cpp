@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "console/error_stop.h"
 #include "console/test_backend.h"
 #include "fuzz_input.h"
 #include "practice/keyhaven.h"
@@ -32,11 +33,13 @@ void write_practice_file(const std::filesystem::path& folder, const std::uint8_t
 }
 
 void hand_out_lines(const std::filesystem::path& path) {
+    ScriptBackend backend;
+    console::Console console(backend);
     practice::ProgramValues values;
     values.practice_file_path = path;
-    fuzz::require(practice::open_for_practice(values), "the file cannot be opened");
+    fuzz::require(practice::open_for_practice(console, values), "the file cannot be opened");
     for (int count = 0; count < 8; ++count) {
-        const practice::PracticeLine next = practice::next_practice_line(values);
+        const practice::PracticeLine next = practice::next_practice_line(console, values);
         if (next.outcome != practice::LineOutcome::line) {
             fuzz::require(count == 0 && next.outcome == practice::LineOutcome::no_lines,
                           "a file that gave a line has none later");
@@ -64,6 +67,8 @@ void run_program(const std::uint8_t* data, std::size_t size) {
         practice::run_keyhaven(console);
     } catch (const console::ScriptExhausted&) {
         fuzz::require(false, "keyhaven waited past the end of its key script");
+    } catch (const console::ProgramFailed&) {
+        // A file without a line: the missing-file messages, and the end.
     }
 }
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../support/special_files.h"
 #include "console/error_stop.h"
 #include "game/score_file.h"
 #include "game/top_ten.h"
@@ -103,20 +105,60 @@ TEST_F(ScoreFileBadInputTest, DamagedFileStopsAndStaysAsItWas) {
     }
 }
 
-TEST_F(ScoreFileBadInputTest, FolderInThePlaceOfTheFileIsFileNotFound) {
-    fs::create_directory(score_path());
-    EXPECT_EQ(finish(500), "File not found in top ten table");
-    EXPECT_TRUE(fs::is_directory(score_path()));
-    EXPECT_TRUE(fs::is_empty(score_path()));
+// None of them may hold the game: a FIFO or a terminal would keep a plain
+// open waiting for ever, a device would feed it without end.
+TEST_F(ScoreFileBadInputTest, SomethingElseInThePlaceOfTheFileStopsTheGame) {
+    for (const test_support::SpecialFile& special : test_support::special_files()) {
+        SCOPED_TRACE(special.label);
+        fs::remove_all(score_path());
+        test_support::make_special_file(score_path(), special.kind);
+        const auto kind = fs::symlink_status(score_path()).type();
+        const std::vector<std::string> names = folder_names();
+        EXPECT_EQ(finish(500), "Not a regular file in top ten table");
+        EXPECT_EQ(fs::symlink_status(score_path()).type(), kind);
+        EXPECT_EQ(folder_names(), names);
+    }
 }
 
-TEST_F(ScoreFileBadInputTest, UnreadableFileIsFileNotFound) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "runs as root, where a file without read permission is still read";
+// Beyond 1 MiB a file is no table: the game stops before reading it, and
+// a huge sparse file costs neither time nor memory.
+TEST_F(ScoreFileBadInputTest, FileBeyondAMebibyteIsTooLarge) {
+    std::mt19937 random(7);
+    std::string noise(2 << 20, '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random());
     }
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        std::uintmax_t size;
+    };
+    const Case cases[] = {
+        {"1 GB sparse file", [&] { test_support::make_sparse_file(score_path(), 1u << 30); },
+         1u << 30},
+        {"2 MB of random bytes", [&] { put(noise); }, noise.size()},
+        {"one byte past 1 MiB, records first",
+         [&] { put(records(10) + std::string((1 << 20) + 1 - records(10).size(), '\x1a')); },
+         (1u << 20) + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make();
+        const auto written = fs::last_write_time(score_path());
+        EXPECT_EQ(finish(500), "Table too large in top ten table");
+        EXPECT_EQ(fs::file_size(score_path()), c.size);
+        EXPECT_EQ(fs::last_write_time(score_path()), written);
+    }
+    put(records(10) + std::string((1 << 20) - records(10).size(), '\x1a'));
+    EXPECT_EQ(finish(500), "") << "a file of exactly 1 MiB is read";
+}
+
+// Played as a normal user: root would read the file all the same.
+TEST_F(ScoreFileBadInputTest, UnreadableFileIsFileNotFound) {
     put(records(10));
     fs::permissions(score_path(), fs::perms::owner_write);
-    EXPECT_EQ(finish(500), "File not found in top ten table");
+    EXPECT_EQ(test_support::as_normal_user([this] { return finish(500); }),
+              "File not found in top ten table");
     fs::permissions(score_path(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(file_bytes(score_path()), records(10));
 }

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "console/error_stop.h"
@@ -11,34 +11,10 @@
 #include "game/score_file.h"
 #include "game/top_ten.h"
 #include "game_fixture.h"
+#include "score_records.h"
 
 namespace game {
 namespace {
-
-std::string file_bytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void put_file(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A file as the game writes it: the records, byte 26, and more 26 to the
-// end of the 128-byte block.
-std::string in_blocks(std::string records) {
-    records += '\x1a';
-    records.append((128 - records.size() % 128) % 128, '\x1a');
-    return records;
-}
-
-std::string placeholder_records(int count) {
-    std::string records;
-    for (int i = 0; i < count; ++i) {
-        records += "\"QUILLDRIFT\",1,0,0\r\n";
-    }
-    return records;
-}
 
 // Ranks 1 to 10, by level first and score second.
 TopTen sample_table() {
@@ -65,6 +41,9 @@ std::vector<std::string> names(const TopTen& table) {
 class TopTenTest : public GameTest {
   protected:
     std::filesystem::path score_path() const { return terminal.backend.root() / "SCORE.DTA"; }
+    std::filesystem::path own_score_path() const {
+        return terminal.backend.own_folder() / "SCORE.DTA";
+    }
 
     // The player finishes: the table screen runs until the space bar.
     void finish(std::string name, int level, float score, float words_per_minute) {
@@ -233,19 +212,22 @@ TEST_F(TopTenTest, QuoteInTheNameIsStoredAsAnApostrophe) {
     EXPECT_EQ(shown_names()[0], "JO'E");
 }
 
-// A missing file would end the game and lose the result; the delivered
-// table stands in for it and the file is made again.
+// Without a table in the current folder the player's own table is kept; a
+// missing one would lose the result, so the delivered table stands in for
+// it and the file is made. Nothing is made in the current folder.
 TEST_F(TopTenTest, MissingFileStartsFromTheDeliveredTable) {
     finish("ANNA", 3, 250, 23);
-    EXPECT_EQ(file_bytes(score_path()),
+    EXPECT_EQ(file_bytes(own_score_path()),
               in_blocks("\"ANNA\",3,250,23\r\n" + placeholder_records(9)));
     EXPECT_EQ(shown_names()[9], "QUILLDRIFT");
+    EXPECT_FALSE(std::filesystem::exists(score_path()));
 }
 
 TEST_F(TopTenTest, MissingFileIsMadeEvenWhenTheResultStaysOut) {
     finish("ANNA", 1, 0, 23);
-    EXPECT_EQ(file_bytes(score_path()), file_bytes(SOURCE_DIR "/game/SCORE.DTA"));
+    EXPECT_EQ(file_bytes(own_score_path()), file_bytes(SOURCE_DIR "/game/SCORE.DTA"));
     EXPECT_EQ(state.marked_rank, 0);
+    EXPECT_FALSE(std::filesystem::exists(score_path()));
 }
 
 TEST(DeliveredScoreFile, HoldsTheBuiltInTable) {
@@ -309,16 +291,16 @@ TEST(FileLock, SecondHolderWaitsForTheFirst) {
 // other's write would drop this result.
 TEST_F(TopTenTest, GameFinishingMeanwhileKeepsItsResult) {
     put_file(score_path(), in_blocks(placeholder_records(10)));
-    std::thread this_game;
     {
-        const console::FileLock other_game(terminal.backend.root());
+        auto other_game = std::make_shared<console::FileLock>(terminal.backend.root());
         TopTen table = read_top_ten(score_path());
-        this_game = std::thread([this] { finish("ANNA", 3, 250, 23); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        place_result(table, ScoreEntry{"BORIS", 4, 100, 30});
-        write_top_ten(score_path(), table);
+        terminal.backend.at(std::chrono::milliseconds(100), [this, other_game, table]() mutable {
+            place_result(table, ScoreEntry{"BORIS", 4, 100, 30});
+            write_top_ten(score_path(), table);
+            other_game.reset();
+        });
     }
-    this_game.join();
+    finish("ANNA", 3, 250, 23);
     const TopTen table = read_top_ten(score_path());
     EXPECT_EQ(table[0].name, "BORIS");
     EXPECT_EQ(table[1].name, "ANNA");

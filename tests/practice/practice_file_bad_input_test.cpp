@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 
+#include "../support/special_files.h"
 #include "practice_fixture.h"
 
 namespace practice {
@@ -71,7 +74,7 @@ TEST_F(PracticeFileBadInputTest, LinesWithControlBytesAreDrawnCellByCell) {
          "2J\x85\x8d"},
         {"tab, backspace, bell, form feed", "\t\b\a\f|\r\n", "\t\b\a\f|"},
         {"DEL and 255", "\x7f\xff\r\n", "\x7f\xff"},
-        {"line feeds inside the line", "a\nb\n\r\n", "a\nb\n"},
+        {"line feeds end the line", "a\nb\n\r\n", "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,14 +151,82 @@ TEST_F(PracticeFileBadInputTest, FolderInThePlaceOfTheFileIsPassedOverForTheNext
     EXPECT_EQ(values.practice_file_path, drive_folder('c') / "keyhaven.fil");
 }
 
-TEST_F(PracticeFileBadInputTest, UnreadableFileIsMissing) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "runs as root, where a file without read permission is still read";
+// None of them holds the program: a FIFO or a terminal would keep a plain
+// open waiting for ever, /dev/zero would fill the memory with one line.
+TEST_F(PracticeFileBadInputTest, SomethingElseInThePlaceOfTheFileIsPassedOver) {
+    for (const test_support::SpecialFile& special : test_support::special_files()) {
+        SCOPED_TRACE(special.label);
+        PracticeSession session;
+        const fs::path path = session.drive_folder('a') / "keyhaven.fil";
+        test_support::make_special_file(path, special.kind);
+        EXPECT_TRUE(session.run_from());
+        EXPECT_EQ(session.row(1), "*** CAN'T FIND keyhaven.fil FILE ***");
+        EXPECT_EQ(session.row(3), "*** CHANGE DISKETTES AND TRY AGAIN ***");
+        EXPECT_EQ(session.values.ending, ProgramEnding::file_failure);
+        EXPECT_EQ(session.values.passed_over, path.string() + " is not a regular file");
+
+        PracticeSession with_drive_c;
+        test_support::make_special_file(with_drive_c.drive_folder('a') / "KEYHAVEN.FIL",
+                                        special.kind);
+        with_drive_c.write_practice_file("from drive c\r\n", 'c');
+        with_drive_c.press(enter);
+        with_drive_c.run_from();
+        EXPECT_EQ(with_drive_c.values.practice_file_path,
+                  with_drive_c.drive_folder('c') / "keyhaven.fil");
+        EXPECT_EQ(with_drive_c.row(14), std::string(34, ' ') + "from drive c");
     }
+}
+
+// A file far larger than any text: it is read a line at a time, so the
+// practice runs (memory stays flat; the benchmark measures it).
+TEST_F(PracticeFileBadInputTest, HugeFilesAreReadAsTheyGo) {
+    std::mt19937 random(5);
+    std::string noise(2 << 20, '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random());
+    }
+    noise.replace(0, 11, "first line\r");
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"64 MiB of bytes 0 after the text",
+         [](const fs::path& path) {
+             { std::ofstream(path, std::ios::binary) << "first line\r\n"; }
+             fs::resize_file(path, 64 << 20);
+         }},
+        {"2 MB of random bytes",
+         [&](const fs::path& path) { std::ofstream(path, std::ios::binary) << noise; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PracticeSession session;
+        c.make(session.drive_folder('a') / "keyhaven.fil");
+        session.press(enter);
+        session.run_from();
+        EXPECT_EQ(session.row(14), std::string(35, ' ') + "first line");
+        session.values.practice_file_path = session.drive_folder('a') / "keyhaven.fil";
+        ASSERT_TRUE(open_for_practice(session.console, session.values));
+        EXPECT_EQ(session.next_line_text(), "first line");
+        for (int line = 0; line < 4; ++line) {
+            const std::string next = session.next_line_text();
+            EXPECT_FALSE(next.empty());
+            EXPECT_LE(next.size(), 255u);
+        }
+    }
+}
+
+// Run as a normal user: root would read the file all the same.
+TEST_F(PracticeFileBadInputTest, UnreadableFileIsMissing) {
     write_practice_file("one\r\n");
     fs::permissions(file_path(), fs::perms::owner_write);
-    EXPECT_TRUE(run_from());
-    expect_missing_file_messages();
+    EXPECT_EQ(test_support::as_normal_user([this] {
+                  EXPECT_TRUE(run_from());
+                  expect_missing_file_messages();
+                  return std::string(HasFailure() ? row(1) : "");
+              }),
+              "");
 }
 
 // Practice reads the file and never writes it, whatever it holds.

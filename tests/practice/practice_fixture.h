@@ -102,7 +102,7 @@ struct PracticeSession {
     // The next practice line, or "<no lines>" or "<unreadable>" where the
     // practice file gives out.
     std::string next_line_text() {
-        PracticeLine next = next_practice_line(values);
+        PracticeLine next = next_practice_line(console, values);
         switch (next.outcome) {
             case LineOutcome::line:
                 return next.text;

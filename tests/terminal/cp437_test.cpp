@@ -1,5 +1,5 @@
 // Code page 437 as the terminal draws it.
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 #include <gtest/gtest.h>
 #include <clocale>

@@ -3,6 +3,7 @@
 // with capture-pane. Each test waits for the text it expects, up to a
 // deadline.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -209,6 +210,44 @@ TEST_F(TerminalRun, SignalsRestoreTheTerminalAndEndTheProgramWithTheSignal) {
         expect_shell_modes(window.text());
         EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
     }
+}
+
+// A file operation that hangs (here the open of a FIFO no one writes, as
+// on a file system that does not answer) still lets the stop signals end
+// the program at once, with the terminal restored.
+TEST_F(TerminalRun, SignalsEndAWaitOnAFileThatNeverAnswers) {
+    const std::string fifo = "/tmp/terminal-test-fifo-" + std::to_string(::getpid());
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"Ctrl-C", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TmuxWindow window(80, 25,
+                          "ulimit -c 0; trap : INT; export TERMINAL_DEMO_SLOW_FILE=" + fifo + "; " +
+                              demo_then_modes());
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        const pid_t pid = window.demo_pid();
+        window.send_keys("f");
+        ASSERT_TRUE(window.wait_for("Waiting on a file"));
+        if (c.signal == SIGINT) {
+            window.send_keys("C-c");
+        } else {
+            ASSERT_EQ(::kill(pid, c.signal), 0);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (running(pid) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_FALSE(running(pid));
+        ASSERT_TRUE(window.wait_for("exit status " + std::to_string(128 + c.signal)));
+        ASSERT_TRUE(window.wait_for("eol2"));
+        expect_shell_modes(window.text());
+        EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
+    }
+    ::unlink(fifo.c_str());
 }
 
 TEST_F(TerminalRun, ProgramEndLeavesTheLastScreenReadable) {

@@ -2,8 +2,11 @@
 // the code page, and the codes of every key typed. The terminal tests run it
 // in a pseudo-terminal; it also serves to look at the back end by hand.
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
-// 80 and 40 columns, "c" cycles the cursor (hidden, underline, block).
+// 80 and 40 columns, "c" cycles the cursor (hidden, underline, block), "f"
+// waits on a file that never answers (the FIFO TERMINAL_DEMO_SLOW_FILE).
+#include <fcntl.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <string>
 
 #include "console/error_stop.h"
@@ -79,6 +82,20 @@ void cycle_cursor(Console& console, int& mode) {
     console.show_cursor();
 }
 
+// The open of a FIFO that no one writes waits as the open of a file on a
+// file system that does not answer.
+void wait_on_file(Console& console) {
+    const char* path = std::getenv("TERMINAL_DEMO_SLOW_FILE");
+    console.write_at(14, 1, "Waiting on a file       ");
+    console.present();
+    console.wait_for_file([path = std::string(path ? path : "")] {
+        const int descriptor = ::open(path.c_str(), O_RDONLY);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    });
+}
+
 void demo(Console& console) {
     draw(console);
     int cursor_mode = 0;
@@ -96,6 +113,9 @@ void demo(Console& console) {
         }
         if (key == "c") {
             cycle_cursor(console, cursor_mode);
+        }
+        if (key == "f") {
+            wait_on_file(console);
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");

@@ -1,12 +1,14 @@
-// Code page 437, the character set of the PC text screen, as the terminal
-// draws it: each byte's Unicode glyph, and an ASCII look-alike for terminals
-// whose locale is not UTF-8. Every glyph fills one terminal cell and none of
-// them is a control character, so drawing a cell never sends a raw control
-// byte to the terminal.
+// Code page 437, the character set of the PC text screen: each byte's
+// Unicode glyph and an ASCII look-alike for terminals whose locale is not
+// UTF-8, as the terminal draws them, and the way back from a Unicode
+// character to its byte, for text that comes in as UTF-8. Every glyph fills
+// one terminal cell and none of them is a control character, so drawing a
+// cell never sends a raw control byte to the terminal.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace console {
@@ -120,6 +122,23 @@ inline std::string utf8_encode(char32_t code_point) {
 inline std::string glyph_text(std::uint8_t character, Charset charset) {
     const Cp437Glyph& glyph = cp437_table[character];
     return charset == Charset::utf8 ? utf8_encode(glyph.unicode) : std::string(1, glyph.ascii);
+}
+
+// The byte whose glyph is `code_point`: an ASCII character (control
+// characters included) stands for itself, any other character for the
+// byte that draws it. Byte 0 draws a blank but stands for no character,
+// so a blank is always 32. nullopt when the PC character set has no form
+// for it.
+inline std::optional<std::uint8_t> cp437_byte_of(char32_t code_point) {
+    if (code_point < 0x80) {
+        return static_cast<std::uint8_t>(code_point);
+    }
+    for (std::size_t byte = 1; byte < cp437_table.size(); ++byte) {
+        if (cp437_table[byte].unicode == code_point && (byte < 32 || byte > 126)) {
+            return static_cast<std::uint8_t>(byte);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace console

@@ -1,0 +1,315 @@
+// Where the top-ten table lives and how a result reaches it, against the
+// folders a game meets: the current folder's table, the player's own, a
+// table made read-only, a shared folder the player cannot write, planted
+// links, a game killed while it writes, and another game holding the lock.
+// Where permissions count, the part that plays runs as a normal user.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/special_files.h"
+#include "console/file_lock.h"
+#include "console/file_replace.h"
+#include "game/score_file.h"
+#include "game/top_ten.h"
+#include "game/top_ten_file.h"
+#include "game_fixture.h"
+#include "score_records.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+const std::string delivered = in_blocks(placeholder_records(10));
+const std::string with_anna = in_blocks("\"ANNA\",3,250,23\r\n" + placeholder_records(9));
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (fs::exists(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class TopTenFileTest : public GameTest {
+  protected:
+    fs::path here() const { return terminal.backend.root(); }
+    fs::path own() const { return terminal.backend.own_folder(); }
+
+    // The game starts (the table is chosen), then ANNA finishes level 3
+    // with 250 and the table screen runs until the space bar.
+    void start() { state.top_ten_file = locate_top_ten_file(terminal.console); }
+    void finish(milliseconds space_bar_after = milliseconds(1000)) {
+        state.player_name = "ANNA";
+        state.level = 3;
+        state.score = 250;
+        state.typed_count = 23;
+        terminal.backend.press(" ", space_bar_after);
+        EXPECT_EQ(run_one(GameScreen::top_ten_table), GameScreen::main_menu);
+    }
+    // The same, in a child process as a normal user; "" or what failed.
+    std::string finish_as_normal_user() {
+        return test_support::as_normal_user([this] {
+            finish();
+            return std::string(::testing::Test::HasFailure() ? "the table screen failed" : "");
+        });
+    }
+};
+
+// --- Whose table -------------------------------------------------------------
+
+TEST_F(TopTenFileTest, TableOfTheCurrentFolderOrThePlayersOwn) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> here_before;  // names of tables in the current folder
+        std::string written;                   // the file that gets the result
+    };
+    const Case cases[] = {
+        {"the folder's SCORE.DTA", {"SCORE.DTA"}, "here/SCORE.DTA"},
+        {"a table copied from a PC disk", {"score.dta"}, "here/score.dta"},
+        {"the exact name wins", {"Score.Dta", "SCORE.DTA"}, "here/SCORE.DTA"},
+        {"none: the player's own, made", {}, "own/SCORE.DTA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameState fresh;
+        state = fresh;
+        fs::remove_all(own());
+        for (const auto& name : names_in(here())) {
+            if (fs::is_regular_file(here() / name)) {
+                fs::remove(here() / name);
+            }
+        }
+        for (const std::string& name : c.here_before) {
+            put_file(here() / name, delivered);
+        }
+        start();
+        finish();
+        const fs::path written =
+            (c.written.starts_with("own") ? own() : here()) / fs::path(c.written).filename();
+        EXPECT_EQ(file_bytes(written), with_anna);
+        EXPECT_EQ(read_top_ten(written)[0].name, "ANNA");
+        for (const std::string& name : c.here_before) {
+            if (here() / name != written) {
+                EXPECT_EQ(file_bytes(here() / name), delivered) << name;
+            }
+        }
+        std::vector<std::string> tables_here = names_in(here());
+        std::erase_if(tables_here,
+                      [&](const std::string& name) { return fs::is_directory(here() / name); });
+        EXPECT_EQ(tables_here.size(), c.here_before.size()) << "a table was made here";
+    }
+}
+
+// A table that turns up in the current folder during the game does not
+// take the result the player's own table was chosen for.
+TEST_F(TopTenFileTest, ChoiceIsMadeOnceWhenTheGameStarts) {
+    start();
+    put_file(here() / "SCORE.DTA", delivered);
+    finish();
+    EXPECT_EQ(file_bytes(here() / "SCORE.DTA"), delivered);
+    EXPECT_EQ(file_bytes(own() / "SCORE.DTA"), with_anna);
+}
+
+TEST_F(TopTenFileTest, PlayersOwnTableKeepsItsResults) {
+    fs::create_directories(own());
+    put_file(own() / "SCORE.DTA", in_blocks("\"BORIS\",9,900,40\r\n" + placeholder_records(9)));
+    start();
+    finish();
+    const TopTen table = read_top_ten(own() / "SCORE.DTA");
+    EXPECT_EQ(table[0].name, "BORIS");
+    EXPECT_EQ(table[1].name, "ANNA");
+    EXPECT_EQ(state.marked_rank, 2);
+}
+
+// Started from a folder the player cannot write ("cd / && quilldrift"):
+// the result is kept in the player's own table and nothing is written
+// into the folder.
+TEST_F(TopTenFileTest, FolderThePlayerCannotWriteGetsNothing) {
+    fs::create_directories(own());
+    test_support::give_to_normal_user(own());
+    if (!test_support::running_as_root()) {
+        fs::permissions(here(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const std::vector<std::string> before = names_in(here());
+    start();
+    EXPECT_EQ(finish_as_normal_user(), "");
+    fs::permissions(here(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(names_in(here()), before);
+    EXPECT_EQ(file_bytes(own() / "SCORE.DTA"), with_anna);
+}
+
+// --- Tables the player may not replace ---------------------------------------
+
+// The owner made it read-only: it is shown as it stands, unmarked, and a
+// note on row 25 tells where the result went. Checked for root (the mode
+// counts even where root could write) and as a normal user.
+TEST_F(TopTenFileTest, ReadOnlyTableIsShownAndTheResultGoesToTheOwnTable) {
+    for (const bool normal_user : {false, true}) {
+        SCOPED_TRACE(normal_user ? "as a normal user" : "as the test's own user");
+        fs::remove_all(own());
+        fs::create_directories(own());
+        test_support::give_to_normal_user(own());
+        const fs::path table = here() / "SCORE.DTA";
+        fs::remove(table);
+        put_file(table, delivered);
+        fs::permissions(table,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        GameState fresh;
+        state = fresh;
+        start();
+        if (normal_user) {
+            EXPECT_EQ(finish_as_normal_user(), "");
+        } else {
+            finish();
+            EXPECT_EQ(row(11), std::string(14, ' ') + "QUILLDRIFT      1       0          0");
+            EXPECT_EQ(row(22), "PRESS THE SPACE BAR TO CONTINUE");
+            EXPECT_EQ(row(25), "Your result was written to " + (own() / "SCORE.DTA").string());
+            EXPECT_EQ(state.marked_rank, 0);
+        }
+        EXPECT_EQ(file_bytes(table), delivered);
+        EXPECT_EQ(fs::status(table).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(file_bytes(own() / "SCORE.DTA"), with_anna);
+        EXPECT_EQ(names_in(here()), (std::vector<std::string>{"SCORE.DTA", "b", "c", "d", "e", "f",
+                                                              "g", "h", "own"}));
+    }
+}
+
+// The shared games folder: the folder belongs to someone else (755), the
+// table is open to all (666). It is rewritten in place, as the same file.
+TEST_F(TopTenFileTest, TableOpenToAllInAFolderOfAnotherOwnerIsRewrittenInPlace) {
+    const fs::path table = here() / "SCORE.DTA";
+    put_file(table, delivered);
+    fs::permissions(table, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                              fs::perms::others_exec));
+    fs::create_directories(own());
+    test_support::give_to_normal_user(own());
+    if (!test_support::running_as_root()) {
+        fs::permissions(here(), fs::perms::owner_write, fs::perm_options::remove);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(table.c_str(), &before), 0);
+    start();
+    EXPECT_EQ(finish_as_normal_user(), "");
+    fs::permissions(here(), fs::perms::owner_write, fs::perm_options::add);
+    struct stat after {};
+    ASSERT_EQ(::stat(table.c_str(), &after), 0);
+    EXPECT_EQ(file_bytes(table), with_anna);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_FALSE(fs::exists(own() / "SCORE.DTA"));
+}
+
+// --- Temporary copies --------------------------------------------------------
+
+// Links planted under the names of our copies lead nowhere the game
+// writes: each copy is made under a fresh name that no entry has.
+TEST_F(TopTenFileTest, PlantedLinksLeaveTheirTargetUntouched) {
+    const fs::path victim = here() / "b" / "victim";
+    put_file(victim, "precious");
+    for (int i = 0; i < 100; ++i) {
+        fs::create_symlink(victim, here() / (".SCORE.DTA." + std::to_string(i)));
+    }
+    put_file(here() / "SCORE.DTA", delivered);
+    start();
+    finish();
+    EXPECT_EQ(file_bytes(victim), "precious");
+    EXPECT_EQ(file_bytes(here() / "SCORE.DTA"), with_anna);
+    EXPECT_EQ(names_in(here()).size(), 100u + 1 + 7) << "the links are not ours to remove";
+}
+
+// A game killed while it writes leaves its copy; the next write, under the
+// lock, removes it. Other entries of such names are not ours.
+TEST_F(TopTenFileTest, StaleCopiesGoAtTheNextWrite) {
+    put_file(here() / "SCORE.DTA", delivered);
+    put_file(here() / ".SCORE.DTA.Ab3xYz", "half a table");
+    put_file(here() / ".SCORE.DTA.1234-0.tmp", "half a table");
+    fs::create_directory(here() / ".SCORE.DTA.folder");
+    put_file(here() / ".SCORE.DTAX", "not a copy");
+    start();
+    finish();
+    EXPECT_EQ(file_bytes(here() / "SCORE.DTA"), with_anna);
+    EXPECT_EQ(names_in(here()),
+              (std::vector<std::string>{".SCORE.DTA.folder", ".SCORE.DTAX", "SCORE.DTA", "b", "c",
+                                        "d", "e", "f", "g", "h"}));
+}
+
+// Killed at any moment of a write, the table is the old one or the new
+// one, never a mix; the copy it leaves goes at the next write.
+TEST(TopTenWrite, KilledAtRandomMomentsLeavesTheOldTableOrTheNew) {
+    const console::TestTerminal terminal;
+    const fs::path table = terminal.backend.root() / "SCORE.DTA";
+    const TopTen old_table = delivered_top_ten();
+    TopTen new_table = old_table;
+    place_result(new_table, ScoreEntry{"ANNA", 3, 250, 23});
+    write_top_ten(table, old_table);
+    const std::string old_bytes = file_bytes(table);
+    write_top_ten(table, new_table);
+    const std::string new_bytes = file_bytes(table);
+    std::mt19937 random(13);
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            for (int n = 0;; ++n) {
+                write_top_ten(table, n % 2 ? new_table : old_table);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(1000 + random() % 20000));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const std::string bytes = file_bytes(table);
+        EXPECT_TRUE(bytes == old_bytes || bytes == new_bytes);
+    }
+    write_top_ten(table, new_table);
+    EXPECT_EQ(file_bytes(table), new_bytes);
+    EXPECT_TRUE(console::stale_copies(table).empty());
+    EXPECT_EQ(names_in(terminal.backend.root()),
+              (std::vector<std::string>{"SCORE.DTA", "b", "c", "d", "e", "f", "g", "h"}));
+}
+
+// --- Another game holds the lock ---------------------------------------------
+
+// Another game holds the folder's lock for 5 s: after half a second the
+// wait shows on row 25, and the result is written once the lock is free.
+TEST_F(TopTenFileTest, LockHeldByAnotherGameIsWaitedForAndShown) {
+    put_file(here() / "SCORE.DTA", delivered);
+    start();
+    terminal.console.write_at(25, 1, "F1 for next page, F2 for last page, ESC for Menu.");
+    auto other_game = std::make_shared<console::FileLock>(here());
+    ASSERT_TRUE(other_game->held());
+    std::vector<std::string> row_25;
+    std::vector<std::string> table_bytes;
+    for (const int at : {400, 600, 4900}) {
+        terminal.backend.at(milliseconds(at), [&] {
+            row_25.push_back(row(25));
+            table_bytes.push_back(file_bytes(here() / "SCORE.DTA"));
+        });
+    }
+    terminal.backend.at(milliseconds(5000), [other_game]() mutable { other_game.reset(); });
+    other_game.reset();
+    finish(milliseconds(6000));
+    EXPECT_EQ(row_25,
+              (std::vector<std::string>{"F1 for next page, F2 for last page, ESC for Menu.",
+                                        "Waiting for SCORE.DTA...", "Waiting for SCORE.DTA..."}));
+    EXPECT_EQ(table_bytes, std::vector<std::string>(3, delivered));
+    EXPECT_EQ(file_bytes(here() / "SCORE.DTA"), with_anna);
+    EXPECT_EQ(row(25), "");
+    EXPECT_GE(terminal.backend.elapsed(), milliseconds(5000));
+}
+
+}  // namespace
+}  // namespace game
