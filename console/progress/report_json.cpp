@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 namespace progress {
 

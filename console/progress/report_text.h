@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/progress/report_model.h"
-#include "console/terminal/cp437.h"
+#include "console/cp437.h"
 
 namespace progress {
 
