@@ -49,8 +49,9 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
     program_end(console, values);
 }
 
-void run_keyhaven(console::Console& console) {
+void run_keyhaven(console::Console& console, std::optional<std::filesystem::path> chosen_file) {
     ProgramValues values;
+    values.chosen_file = std::move(chosen_file);
     run_screens(console, values, PracticeScreen::title_screen);
 }
 

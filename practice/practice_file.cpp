@@ -23,12 +23,26 @@ void show_file_messages(console::Console& console, std::string_view first,
 // stands for; the name is used exactly as written, in lower case.
 PracticeScreen file_check(console::Console& console, ProgramValues& values) {
     values.practice_file_path.clear();
+    if (values.chosen_file) {
+        return chosen_file_check(console, values);
+    }
     for (const std::filesystem::path& drive : console.drive_directories()) {
         const std::filesystem::path candidate = drive / practice_file_name;
         if (console::TextFileReader::can_open(candidate)) {
             values.practice_file_path = candidate;
             return PracticeScreen::go_on_prompt;
         }
+    }
+    show_missing_file_messages(console);
+    return PracticeScreen::program_end;
+}
+
+// A chosen file that went away since the command line was read ends the
+// program as a missing practice file does.
+PracticeScreen chosen_file_check(console::Console& console, ProgramValues& values) {
+    if (console::TextFileReader::can_open(*values.chosen_file)) {
+        values.practice_file_path = *values.chosen_file;
+        return PracticeScreen::go_on_prompt;
     }
     show_missing_file_messages(console);
     return PracticeScreen::program_end;

@@ -5,13 +5,16 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/terminal/sound_choice.h"
 
 namespace console {
 
 // Sets up the terminal, keyboard and speaker, runs `program` on a console
 // over them and restores the terminal on every way out: program end, error
 // stop (whose report is then printed), signals and exceptions. Returns the
-// exit status: 0 at program end, 1 after an error stop.
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program);
+// exit status: 0 at program end, 1 after an error stop, 2 when the terminal
+// cannot be used; a signal ends the process by that signal.
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound = Sound::tones);
 
 }  // namespace console
