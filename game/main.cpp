@@ -1,8 +1,4 @@
 // quilldrift: the falling-letters typing game, in the terminal.
-#include <cstddef>
-#include <iostream>
-#include <span>
-
 #include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "game/game.h"
@@ -21,9 +17,7 @@ constexpr console::ProgramSyntax syntax{
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* const* arguments = argv + 1;
-    const console::CommandLine line = console::read_command_line(
-        syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout, std::cerr);
+    const console::CommandLine line = console::read_command_line(syntax, argc, argv);
     if (line.exit_status) {
         return *line.exit_status;
     }

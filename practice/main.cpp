@@ -3,12 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "console/terminal/command_line.h"
@@ -46,9 +44,7 @@ std::optional<std::string> unusable_reason(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* const* arguments = argv + 1;
-    const console::CommandLine line = console::read_command_line(
-        syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout, std::cerr);
+    const console::CommandLine line = console::read_command_line(syntax, argc, argv);
     if (line.exit_status) {
         return *line.exit_status;
     }

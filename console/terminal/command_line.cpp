@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iostream>
 #include <vector>
 
 #include "project_info.h"
@@ -304,6 +305,12 @@ std::string quoted(std::string_view text) {
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors) {
     return Reader(syntax, arguments, output, errors).read();
+}
+
+CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv) {
+    const char* const* arguments = argv + 1;
+    return read_command_line(syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout,
+                             std::cerr);
 }
 
 }  // namespace console

@@ -44,6 +44,10 @@ struct CommandLine {
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors);
 
+// The same for the arguments of main(), on standard output and standard
+// error.
+CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv);
+
 // A text from the command line as a message may show it on the terminal:
 // in single quotes, with every byte that is not printable ASCII or part of
 // a printable UTF-8 character written as a backslash and three octal
