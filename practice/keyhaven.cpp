@@ -52,8 +52,9 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
 
 // A run that ended for want of its practice file tells the operating
 // system so.
-void run_keyhaven(console::Console& console) {
+void run_keyhaven(console::Console& console, std::optional<std::filesystem::path> chosen_file) {
     ProgramValues values;
+    values.chosen_file = std::move(chosen_file);
     run_screens(console, values, PracticeScreen::title_screen);
     if (values.ending == ProgramEnding::file_failure) {
         throw console::ProgramFailed(values.passed_over);

@@ -2,6 +2,9 @@
 // closing screen.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "console/console.h"
 #include "practice/practice_screen.h"
 #include "practice/program_values.h"
@@ -15,8 +18,11 @@ PracticeScreen run_screen(PracticeScreen screen, console::Console& console, Prog
 // line end, and the practice file closed.
 void run_screens(console::Console& console, ProgramValues& values, PracticeScreen first);
 
-// Runs keyhaven from its title screen until the program ends; an end for
-// want of the practice file throws console::ProgramFailed.
-void run_keyhaven(console::Console& console);
+// Runs keyhaven from its title screen until the program ends. With a
+// chosen file its lines are practised instead of those of the practice
+// file found on the drives. An end for want of the practice file throws
+// console::ProgramFailed.
+void run_keyhaven(console::Console& console,
+                  std::optional<std::filesystem::path> chosen_file = std::nullopt);
 
 }  // namespace practice

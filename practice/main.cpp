@@ -1,8 +1,64 @@
 // keyhaven: the line-typing practice program, in the terminal.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "practice/keyhaven.h"
 
-int main() {
-    return console::run_program("keyhaven",
-                                [](console::Console& console) { practice::run_keyhaven(console); });
+namespace {
+
+constexpr console::ProgramSyntax syntax{
+    "keyhaven",
+    "FILE",
+    "Line-typing practice with a live statistics panel. It runs full-screen, in\n"
+    "a terminal of at least 80 columns and 25 rows. The practice lines come\n"
+    "from FILE, or else from the first keyhaven.fil found in the current\n"
+    "folder, the program's folder and the data folders.",
+};
+
+// Why the file named on the command line cannot be practised, or nothing
+// when it can: it must open for reading and be a regular file. Told before
+// the screen is taken, so that the message stays readable.
+std::optional<std::string> unusable_reason(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    if (!regular) {
+        return "not a regular file";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const console::CommandLine line = console::read_command_line(syntax, argc, argv);
+    if (line.exit_status) {
+        return *line.exit_status;
+    }
+    std::optional<std::filesystem::path> chosen_file;
+    if (line.options.operand) {
+        chosen_file = *line.options.operand;
+        if (const auto reason = unusable_reason(*chosen_file)) {
+            std::cerr << syntax.program_name << ": " << console::quoted(*line.options.operand)
+                      << ": " << *reason << "\n";
+            return 1;
+        }
+    }
+    return console::run_program(
+        syntax.program_name,
+        [&](console::Console& console) { practice::run_keyhaven(console, chosen_file); },
+        line.options.sound);
 }

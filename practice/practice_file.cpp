@@ -42,6 +42,9 @@ DriveFile file_on_drive(console::Console& console, const std::filesystem::path& 
 // silent; one that bore the name but was no file is told after the end.
 PracticeScreen file_check(console::Console& console, ProgramValues& values) {
     values.practice_file_path.clear();
+    if (values.chosen_file) {
+        return chosen_file_check(console, values);
+    }
     for (const std::filesystem::path& drive : console.drive_directories()) {
         const DriveFile found = file_on_drive(console, drive);
         if (found.failure == console::DataFileFailure::none) {
@@ -51,6 +54,20 @@ PracticeScreen file_check(console::Console& console, ProgramValues& values) {
         if (found.failure == console::DataFileFailure::not_regular && values.passed_over.empty()) {
             values.passed_over = found.path.string() + " is not a regular file";
         }
+    }
+    show_missing_file_messages(console, values);
+    return PracticeScreen::program_end;
+}
+
+// A chosen file that went away since the command line was read ends the
+// program as a missing practice file does.
+PracticeScreen chosen_file_check(console::Console& console, ProgramValues& values) {
+    const std::filesystem::path chosen = *values.chosen_file;
+    const auto failure =
+        console.wait_for_file([chosen] { return console::DataFile(chosen).failure(); });
+    if (failure == console::DataFileFailure::none) {
+        values.practice_file_path = chosen;
+        return PracticeScreen::go_on_prompt;
     }
     show_missing_file_messages(console, values);
     return PracticeScreen::program_end;

@@ -21,6 +21,9 @@ inline constexpr std::string_view practice_file_name = "keyhaven.fil";
 // missing-file messages and ends the program.
 PracticeScreen file_check(console::Console& console, ProgramValues& values);
 
+// The file check for the file chosen on the command line.
+PracticeScreen chosen_file_check(console::Console& console, ProgramValues& values);
+
 // Clears the screen and writes the two missing-file messages; the program
 // then ends as a failure.
 void show_missing_file_messages(console::Console& console, ProgramValues& values);

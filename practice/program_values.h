@@ -38,6 +38,9 @@ struct ProgramValues {
     float accuracy = 0;
     float words_per_minute = 0;
 
+    // The file named on the command line, which the file check takes
+    // instead of searching the drives for "keyhaven.fil".
+    std::optional<std::filesystem::path> chosen_file;
     // Where the file check found "keyhaven.fil"; empty when it did not.
     std::filesystem::path practice_file_path;
     // Open from the start of practice until the closing screen.

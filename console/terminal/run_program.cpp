@@ -33,9 +33,9 @@ Ending ending_of(EndingKind kind, const Console& console, Charset charset, std::
 
 // The back end and the console live only inside this function, so the
 // terminal is put back before the caller prints anything.
-Ending run_in_terminal(std::string_view program_name,
+Ending run_in_terminal(std::string_view program_name, Sound sound,
                        const std::function<void(Console&)>& program) {
-    TerminalBackend backend{std::string(program_name)};
+    TerminalBackend backend{std::string(program_name), sound};
     Console console(backend);
     const Charset charset = backend.charset();
     try {
@@ -97,7 +97,8 @@ int finish(const Ending& ending, std::string_view program_name) {
 
 }  // namespace
 
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program) {
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound) {
     std::setlocale(LC_ALL, "");
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         std::fprintf(stderr,
@@ -108,7 +109,7 @@ int run_program(std::string_view program_name, const std::function<void(Console&
     }
     Ending ending;
     try {
-        ending = run_in_terminal(program_name, program);
+        ending = run_in_terminal(program_name, sound, program);
     } catch (const std::exception& error) {  // the terminal could not be taken
         ending = Ending{EndingKind::failure, std::nullopt, Charset::ascii, error.what(), 0};
     }

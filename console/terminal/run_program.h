@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/terminal/sound_choice.h"
 
 namespace console {
 
@@ -14,6 +15,7 @@ namespace console {
 // exit status: 0 at program end, 1 after an error stop or a program end
 // after a failure (ProgramFailed), 2 when the terminal cannot be used, and
 // the signal's own status (128 + its number) when a signal ends it.
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program);
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound = Sound::tones);
 
 }  // namespace console

@@ -42,10 +42,10 @@ void ring_bell() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(std::string program_name)
+TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
     : m_program_name(std::move(program_name)),
       m_painter(m_curses.charset()),
-      m_speaker(open_speaker(ring_bell)) {}
+      m_speaker(speaker_for(sound, ring_bell)) {}
 
 void TerminalBackend::present(const Screen& screen) {
     settle();

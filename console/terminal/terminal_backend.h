@@ -15,6 +15,7 @@
 #include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/screen_painter.h"
 #include "console/terminal/signals.h"
+#include "console/terminal/sound_choice.h"
 #include "console/terminal/speaker_device.h"
 
 namespace console {
@@ -25,7 +26,7 @@ enum class Wake { on_key_or_signal, on_signal };
 class TerminalBackend final : public Backend {
   public:
     // Takes the terminal; throws std::runtime_error when it cannot be used.
-    explicit TerminalBackend(std::string program_name);
+    TerminalBackend(std::string program_name, Sound sound);
     // Closes the sound device, then puts the terminal, the signal handlers
     // and standard error back as they were: the members go in that order.
     ~TerminalBackend() override = default;
