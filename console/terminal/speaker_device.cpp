@@ -64,14 +64,6 @@ void ring_for_beeps(const std::vector<Tone>& tones, const std::function<void()>&
     }
 }
 
-SpeakerDevice::Time::duration length_of(const std::vector<Tone>& tones) {
-    Seconds total{};
-    for (const Tone& tone : tones) {
-        total += tone.length();
-    }
-    return std::chrono::duration_cast<SpeakerDevice::Time::duration>(total);
-}
-
 // The device is opened when tones are queued and closed at the first wait
 // after the queue has played out and a grace has passed with nothing new;
 // closing it also shuts SDL's audio system down, because some of its
@@ -116,9 +108,12 @@ void DeviceSpeaker::queue(const std::vector<Tone>& tones) {
         return;
     }
     SDL_LockAudioDevice(m_device);
-    m_wave->queue(tones);
+    const Seconds taken = m_wave->queue(tones);
     SDL_UnlockAudioDevice(m_device);
-    m_sound_end = std::max(m_sound_end, std::chrono::steady_clock::now()) + length_of(tones);
+    // Only what the synthesiser took will play: tones it dropped must not
+    // keep the device open.
+    m_sound_end = std::max(m_sound_end, std::chrono::steady_clock::now()) +
+                  std::chrono::duration_cast<Time::duration>(taken);
 }
 
 void DeviceSpeaker::silence() {

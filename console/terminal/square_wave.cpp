@@ -58,18 +58,21 @@ SquareWave::Segment SquareWave::segment_of(const Tone& tone) const {
     return segment;
 }
 
-void SquareWave::queue(const std::vector<Tone>& tones) {
+Seconds SquareWave::queue(const std::vector<Tone>& tones) {
+    Seconds taken{};
     for (const Tone& tone : tones) {
         const Segment segment = segment_of(tone);
         if (segment.length == 0) {
             continue;
         }
         if (m_count == capacity) {
-            return;
+            break;
         }
         m_queue[(m_head + m_count) % capacity] = segment;
         ++m_count;
+        taken += Seconds{static_cast<double>(segment.length) / m_sample_rate};
     }
+    return taken;
 }
 
 // The sounding tone is shortened so that its fade out starts from the

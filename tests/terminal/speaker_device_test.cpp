@@ -183,6 +183,21 @@ TEST(SpeakerDevice, DeviceClosesOnceTheQueueHasPlayedOutAndTheGraceHasPassed) {
     EXPECT_NEAR(runs[0].frequency, timer_frequency(800), 8);
 }
 
+// 10,000 beeps at once: the synthesiser takes 512 of them, about two
+// minutes, and the device closes when those have played.
+TEST(SpeakerDevice, CloseTimeCountsOnlyTheTonesTheSynthesiserTook) {
+    const fs::path recording = temporary_file("speaker-flood");
+    record_on_disk(recording, "2");
+    auto speaker = open_speaker([] {});
+    const auto queued_at = steady_clock::now();
+    speaker->queue(std::vector<Tone>(10000, beep_tone()));
+    const auto taken = std::chrono::duration_cast<steady_clock::duration>(
+        Seconds{beep_length * SquareWave::capacity});
+    EXPECT_LT(speaker->close_due() - queued_at, taken + std::chrono::milliseconds(2100));
+    speaker.reset();
+    fs::remove(recording);
+}
+
 TEST(SpeakerDevice, DeviceStaysOpenWhileTheQueueStillPlays) {
     const fs::path recording = temporary_file("speaker-behind");
     // 100 ms for each buffer of about 11 ms: the beep takes two seconds to play.
