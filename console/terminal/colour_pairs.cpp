@@ -34,7 +34,7 @@ Rendition ColourPairs::rendition(Colour colour) {
         return rendition;
     }
     if (foreground == normal_colours.foreground && background == normal_colours.background) {
-        return rendition;  // pair 0, see CursesSession
+        return rendition;  // pair 0, light grey on black: see CursesSession
     }
     const auto base = pc_palette[foreground % intensity];
     const auto terminal_foreground =

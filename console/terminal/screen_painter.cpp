@@ -96,12 +96,18 @@ void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
 }
 
 // Scan lines from 0 make a block cursor; the usual one covers the bottom.
+// A hidden cursor is made visible before it becomes a block: in some
+// terminfo entries (tmux-256color, screen) the block shape alone does not
+// show a hidden cursor.
 void ScreenPainter::place_cursor() {
     const Cursor& cursor = m_shown.cursor();
     const int mode = !cursor.visible           ? cursor_hidden
                      : cursor.shape_start == 0 ? cursor_block
                                                : cursor_underline;
     if (mode != m_cursor_mode) {
+        if (mode == cursor_block && m_cursor_mode != cursor_underline) {
+            curs_set(cursor_underline);
+        }
         curs_set(mode);
         m_cursor_mode = mode;
     }

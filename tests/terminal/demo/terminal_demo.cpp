@@ -2,7 +2,7 @@
 // the code page, and the codes of every key typed. The terminal tests run it
 // in a pseudo-terminal; it also serves to look at the back end by hand.
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
-// 80 and 40 columns, "c" cycles the cursor (hidden, underline, block).
+// 80 and 40 columns, "c" cycles the cursor (hidden, block, underline).
 #include <unistd.h>
 #include <string>
 
@@ -69,17 +69,20 @@ std::string codes_of(const std::string& key) {
     return text;
 }
 
+// Hidden, block, underline: the cursor starts hidden, so the first press
+// goes from hidden straight to the block.
 void cycle_cursor(Console& console, int& mode) {
     mode = (mode + 1) % 3;
     if (mode == 0) {
         console.hide_cursor();
         return;
     }
-    console.set_cursor_shape(mode == 1 ? 7 : 0, 7);
+    console.set_cursor_shape(mode == 1 ? 0 : 7, 7);
     console.show_cursor();
 }
 
 void demo(Console& console) {
+    console.hide_cursor();
     draw(console);
     int cursor_mode = 0;
     for (;;) {
