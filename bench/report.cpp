@@ -59,8 +59,6 @@ void add_start_up(std::vector<Row>& rows) {
         {"bare program (/bin/echo): first byte", "startup.bare.first_byte", "ms", 2, "", nullptr});
     rows.push_back(
         {"empty program, ncursesw linked", "startup.ncurses.first_byte", "ms", 2, "", nullptr});
-    rows.push_back({"empty program, ncursesw + SDL2 linked", "startup.ncurses_sdl.first_byte", "ms",
-                    2, "", nullptr});
     for (const std::string program : {"quilldrift", "keyhaven"}) {
         const std::string figure = "startup." + program;
         rows.push_back(
