@@ -12,10 +12,11 @@ namespace console {
 namespace {
 
 constexpr const char* library_name = "libasound.so.2";
-// The device's buffer: a beep queued while the speaker is quiet starts
-// within it; more would not cost a wakeup less, as tones are written only
-// while they play.
-constexpr unsigned buffer_microseconds = 50'000;
+// The device's buffer. A tone queued while the speaker is quiet finds it
+// empty and starts at once; one queued while others play waits behind them
+// anyway. So a long buffer delays no sound, and it lets the device wake
+// its writer a few times a second instead of a hundred.
+constexpr unsigned buffer_microseconds = 200'000;
 
 // The library's functions the speaker uses, each by its own type.
 struct AlsaFunctions {

@@ -25,8 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sample_rate = 48000;
-// About 10 ms: the thread renders this much at a time.
-constexpr std::size_t chunk_samples = 480;
+// A twentieth of a second: the thread renders and writes this much at a
+// time, a quarter of the device's buffer.
+constexpr std::size_t chunk_samples = 2400;
 // The device stays open this long after the last sound, so that the beeps
 // of a race share one device.
 constexpr auto grace = 2s;
