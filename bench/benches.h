@@ -18,6 +18,9 @@ void bench_start_up(const Settings& settings, Samples& samples);
 void bench_echo_keystroke_check(const Settings& settings, Samples& samples);
 void bench_echo_word_race(const Settings& settings, Samples& samples);
 void bench_echo_keyhaven(const Settings& settings, Samples& samples);
+// The keystroke check and the word race typed into quilldrift of the old
+// build, when one was given.
+void bench_old_echo(const Settings& settings, Samples& samples);
 
 // The waits of quilldrift (start prompt, main menu, both races untouched,
 // practice pause) with the real length of the untouched races.
@@ -32,6 +35,15 @@ void bench_pace_advanced(const Settings& settings, Samples& samples);
 void bench_pace_beginning(const Settings& settings, Samples& samples);
 // The pace of both races untouched, while the caller keeps every core busy
 void bench_pace_loaded(const Settings& settings, Samples& samples);
+
+// The peers gtypist and typespeed, when installed: start-up, echo, idle
+// cost and memory, filed under their names.
+void bench_peers(const Settings& settings, Samples& samples);
+
+// quilldrift's peak resident set through its title, and the old build's.
+void bench_title_memory(const Settings& settings, Samples& samples);
+// The shared libraries of the programs, the old build and the peers.
+void bench_libraries(const Settings& settings, Samples& samples);
 
 // References: a bare program's start-up, and the step ratios of a bare
 // 20 ms timer observed as the races are (filed as `figure`).
