@@ -13,30 +13,13 @@
 
 #include "console/terminal/curses_api.h"
 #include "console/terminal/signals.h"
+#include "console/terminal/terminal_output.h"
 
 namespace console {
 
 namespace {
 
 constexpr int escape_delay_ms = 25;
-
-// A terminfo string without its padding ("$<5>"), which only a terminal
-// library knows how to send; "" when the terminal has no such string.
-std::string terminfo_string(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-        return {};
-    }
-    std::string text;
-    for (const char* p = value; *p != '\0'; ++p) {
-        if (p[0] == '$' && p[1] == '<' && std::strchr(p, '>') != nullptr) {
-            p = std::strchr(p, '>');
-        } else {
-            text.push_back(*p);
-        }
-    }
-    return text;
-}
 
 // What a crash sends to the terminal: normal screen, keypad off, cursor
 // shown, plain attributes.
