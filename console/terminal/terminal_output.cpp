@@ -72,8 +72,7 @@ void TerminalOutput::set_rendition(const Rendition& rendition) {
     }
     Rendition now = m_rendition.value_or(Rendition{});
     const bool switch_off = !m_rendition || (now.bold && !rendition.bold) ||
-                            (now.blink && !rendition.blink) ||
-                            (now.reverse && !rendition.reverse);
+                            (now.blink && !rendition.blink) || (now.reverse && !rendition.reverse);
     if (switch_off) {
         append(m_plain);
         now = Rendition{.foreground = -2, .background = -2};

@@ -2,7 +2,8 @@
 // the code page, and the codes of every key typed. The terminal tests run it
 // in a pseudo-terminal; it also serves to look at the back end by hand.
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
-// 80 and 40 columns, "c" cycles the cursor (hidden, block, underline).
+// 80 and 40 columns, "c" cycles the cursor (hidden, block, underline), "r"
+// counts itself on row 20 in reverse colours.
 #include <unistd.h>
 #include <string>
 
@@ -85,6 +86,7 @@ void demo(Console& console) {
     console.hide_cursor();
     draw(console);
     int cursor_mode = 0;
+    int reverse_keys = 0;
     for (;;) {
         const std::string key = console.wait_key();
         if (key == std::string(1, console::keys::escape)) {
@@ -102,6 +104,12 @@ void demo(Console& console) {
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
+        if (key == "r") {
+            // A place in other colours beside the echo, as keyhaven's totals.
+            console.set_colour(console::reverse_colours);
+            console.write_at(20, 1, "Keys in reverse: " + std::to_string(++reverse_keys));
+            console.set_colour(console::normal_colours);
+        }
         console.locate(16, 5);
     }
 }
