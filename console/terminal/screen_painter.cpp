@@ -2,7 +2,9 @@
 // terminal output, clears and the size message through ncurses.
 #include "console/terminal/screen_painter.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "console/terminal/curses_api.h"
@@ -75,8 +77,25 @@ void ScreenPainter::paint_all() {
     m_whole = true;
 }
 
+// A row that did not change, most of them after a key, is passed over
+// whole: cells are three bytes with nothing between them, so a row
+// compares as its bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
+namespace {
+
+bool same_row(const Screen& one, const Screen& other, int row) {
+    return std::memcmp(&one.cell(row, 1), &other.cell(row, 1),
+                       sizeof(Cell) * static_cast<std::size_t>(one.width())) == 0;
+}
+
+}  // namespace
+
 void ScreenPainter::paint_changes(const Screen& screen) {
     for (int row = 1; row <= screen_rows; ++row) {
+        if (same_row(screen, m_shown, row)) {
+            continue;
+        }
         for (int column = 1; column <= screen.width(); ++column) {
             if (screen.cell(row, column) != m_shown.cell(row, column)) {
                 paint_cell(row, column, screen.cell(row, column));
