@@ -55,7 +55,13 @@ bool gtypist_first_frame(const TerminalModel& screen) {
     return screen.row_contains(4, drill_line.substr(0, 20)) && screen.row_contains(25, "Drill");
 }
 
+// typespeed shows its copyright for a second before its menu: that page is
+// its first frame.
 bool typespeed_first_frame(const TerminalModel& screen) {
+    return screen.contains("Typespeed comes with ABSOLUTELY NO WARRANTY");
+}
+
+bool typespeed_menu(const TerminalModel& screen) {
     return screen.contains("Choose:") && screen.contains("7. Quit");
 }
 
@@ -152,7 +158,7 @@ void bench_typespeed(const Settings& settings, Samples& samples) {
         time_start_up(*command, typespeed_first_frame, samples, "startup.typespeed");
     }
     Session session(*command);
-    session.expect(typespeed_first_frame, page_limit, "typespeed's menu");
+    session.expect(typespeed_menu, page_limit, "typespeed's menu");
     type_unmeasured(session, "1");
     session.expect(shows("Choose a word list"), page_limit, "typespeed's word lists");
     type_unmeasured(session, keys::enter);
