@@ -146,6 +146,16 @@ std::vector<Tone> notes(const char* note_string) {
     return parse_note_string(note_string, settings);
 }
 
+// The beep and "L8 ABC" queued at once: a device that takes samples as fast
+// as they come would otherwise be given the beep, and silence after it,
+// before the notes are queued.
+std::vector<Tone> beep_then_l8_abc() {
+    std::vector<Tone> tones = {beep_tone()};
+    const std::vector<Tone> tune = notes("MB L8 ABC");
+    tones.insert(tones.end(), tune.begin(), tune.end());
+    return tones;
+}
+
 // A beep, then "L8 ABC" behind it, as the runs of sound the device is given.
 void expect_beep_then_l8_abc(const std::vector<SoundRun>& runs) {
     struct Expected {
@@ -175,8 +185,7 @@ TEST(SpeakerDevice, DeviceIsGivenTheBeepAndTheTuneAtTimerPitches) {
     int bells = 0;
     {
         auto speaker = open_speaker([&] { ++bells; }, device.opener());
-        speaker->queue({beep_tone()});
-        speaker->queue(notes("MB L8 ABC"));
+        speaker->queue(beep_then_l8_abc());
         // 0.22 s of beep and 0.75 s of notes, then the device plays out.
         ASSERT_TRUE(eventually([&] { return device.drains() > 0; }));
     }
@@ -319,8 +328,7 @@ TEST(SoundLibrary, AlsaPlaysTheBeepAndTheTuneOnItsDefaultDevice) {
                                  recording.string() + "\" format raw }");
     {
         auto speaker = open_speaker([] { ADD_FAILURE() << "the bell rang"; });
-        speaker->queue({beep_tone()});
-        speaker->queue(notes("MB L8 ABC"));
+        speaker->queue(beep_then_l8_abc());
         ASSERT_TRUE(eventually([&] {
             std::error_code missing;
             const auto size = fs::file_size(recording, missing);
