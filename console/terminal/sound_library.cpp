@@ -16,7 +16,7 @@ constexpr const char* library_name = "libasound.so.2";
 // empty and starts at once; one queued while others play waits behind them
 // anyway. So a long buffer delays no sound, and it lets the device wake
 // its writer a few times a second instead of a hundred.
-constexpr unsigned buffer_microseconds = 200'000;
+constexpr unsigned buffer_microseconds = 400'000;
 
 // The library's functions the speaker uses, each by its own type.
 struct AlsaFunctions {

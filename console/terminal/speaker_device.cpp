@@ -25,9 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int sample_rate = 48000;
-// A twentieth of a second: the thread renders and writes this much at a
+// A tenth of a second: the thread renders and writes this much at a
 // time, a quarter of the device's buffer.
-constexpr std::size_t chunk_samples = 2400;
+constexpr std::size_t chunk_samples = 4800;
 // The device stays open this long after the last sound, so that the beeps
 // of a race share one device.
 constexpr auto grace = 2s;
