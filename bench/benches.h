@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/session.h"
 #include "bench/settings.h"
 #include "bench/summary.h"
 
@@ -12,6 +13,10 @@ namespace bench {
 
 // Spawn to first output byte and to the first complete title frame.
 void bench_start_up(const Settings& settings, Samples& samples);
+// One spawn of `command`, filed as `<figure>.first_byte` and
+// `<figure>.first_frame`; the peers' start-up is timed with it too.
+void time_start_up(const Command& command, const ScreenTest& first_frame, Samples& samples,
+                   const std::string& figure);
 
 // Key to echo, CPU and bytes per key, each beside a bare echo measured
 // just before it.

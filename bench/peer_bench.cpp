@@ -65,16 +65,6 @@ bool typespeed_menu(const TerminalModel& screen) {
     return screen.contains("Choose:") && screen.contains("7. Quit");
 }
 
-void time_start_up(const Command& command, const ScreenTest& first_frame, Samples& samples,
-                   const std::string& figure) {
-    Session session(command);
-    const TimePoint frame = session.expect(first_frame, page_limit, "first frame");
-    const TimePoint spawned = session.process().spawned_at();
-    samples.add(figure + ".first_byte", milliseconds_between(spawned, *session.first_byte_at()));
-    samples.add(figure + ".first_frame", milliseconds_between(spawned, frame));
-    session.process().stop();
-}
-
 ScreenTest cell_shows(int row, int column, char character) {
     return [=](const TerminalModel& screen) {
         return screen.cell(row, column) == static_cast<unsigned char>(character);
