@@ -12,7 +12,7 @@ JOBS       ?= $(shell nproc)
 GENERATOR   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST       = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps test-deps build programs play practice test unit-test sanitize-test fuzz-test bench package format clean
+.PHONY: all deps test-deps bench-deps build programs play practice test unit-test sanitize-test fuzz-test bench package format clean
 
 all: build
 
@@ -21,6 +21,9 @@ deps:
 
 test-deps:
 	@scripts/install-deps test
+
+bench-deps:
+	@scripts/install-deps bench
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -64,7 +67,11 @@ fuzz-test: test-deps $(FUZZ)/CMakeCache.txt
 
 test: unit-test sanitize-test fuzz-test
 
-bench: build
+# Configured again, so that the folder takes in the benchmark once libvterm
+# is installed.
+bench: bench-deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	bench/run $(BUILD)
 
 # The Debian package of both programs, written into the build folder.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/session.h"
 #include "bench/settings.h"
 #include "bench/summary.h"
 
@@ -12,12 +13,19 @@ namespace bench {
 
 // Spawn to first output byte and to the first complete title frame.
 void bench_start_up(const Settings& settings, Samples& samples);
+// One spawn of `command`, filed as `<figure>.first_byte` and
+// `<figure>.first_frame`; the peers' start-up is timed with it too.
+void time_start_up(const Command& command, const ScreenTest& first_frame, Samples& samples,
+                   const std::string& figure);
 
 // Key to echo, CPU and bytes per key, each beside a bare echo measured
 // just before it.
 void bench_echo_keystroke_check(const Settings& settings, Samples& samples);
 void bench_echo_word_race(const Settings& settings, Samples& samples);
 void bench_echo_keyhaven(const Settings& settings, Samples& samples);
+// The keystroke check and the word race typed into quilldrift of the old
+// build, when one was given.
+void bench_old_echo(const Settings& settings, Samples& samples);
 
 // The waits of quilldrift (start prompt, main menu, both races untouched,
 // practice pause) with the real length of the untouched races.
@@ -39,6 +47,15 @@ void bench_progress_report(const Settings& settings, Samples& samples);
 // keyhaven's peak resident set with a 1 GB practice file beside the one
 // with the delivered file, filed as a note.
 void bench_keyhaven_large_file(const Settings& settings, Samples& samples);
+
+// The peers gtypist and typespeed, when installed: start-up, echo, idle
+// cost and memory, filed under their names.
+void bench_peers(const Settings& settings, Samples& samples);
+
+// quilldrift's peak resident set through its title, and the old build's.
+void bench_title_memory(const Settings& settings, Samples& samples);
+// The shared libraries of the programs, the old build and the peers.
+void bench_libraries(const Settings& settings, Samples& samples);
 
 // References: a bare program's start-up, and the step ratios of a bare
 // 20 ms timer observed as the races are (filed as `figure`).

@@ -12,6 +12,7 @@
 #include "bench/echo_probe.h"
 #include "bench/idle_cost.h"
 #include "bench/routes.h"
+#include "bench/settings.h"
 
 namespace bench {
 
@@ -30,50 +31,6 @@ ScreenTest cursor_at(int row, int column) {
         return screen.cursor_row() == row && screen.cursor_column() == column;
     };
 }
-
-// The program's echoes and the bare echoes typed beside them.
-class EchoRecord {
-  public:
-    EchoRecord(const Settings& settings, std::string figure)
-        : m_bare(bare_echo_command(settings)),
-          m_wanted(settings.echo_keys),
-          m_figure(std::move(figure)) {}
-
-    bool full() const { return static_cast<int>(m_program.size()) >= m_wanted; }
-
-    // Keeps the pair only when `undisturbed` holds after the echo: output
-    // of the program's own (a fall step, the clock) in the same burst
-    // would add its bytes and time to the echo's.
-    void measure(Session& session, char key, const ScreenTest& echoed,
-                 const std::function<bool()>& undisturbed) {
-        const std::string typed(1, key);
-        const auto reference = m_bare.probe(typed);
-        const auto sample = probe_echo(session, typed, echoed);
-        if (full()) {
-            return;
-        }
-        if (sample && reference && undisturbed()) {
-            m_program.add(*sample);
-            m_reference.add(*reference);
-        } else {
-            ++m_dropped;
-        }
-    }
-
-    void store(Samples& samples) const {
-        m_program.store(samples, m_figure);
-        m_reference.store(samples, m_figure + ".bare");
-        samples.add(m_figure + ".dropped", m_dropped);
-    }
-
-  private:
-    BareEcho m_bare;
-    int m_wanted;
-    std::string m_figure;
-    EchoSamples m_program;
-    EchoSamples m_reference;
-    int m_dropped = 0;
-};
 
 bool always() {
     return true;
@@ -101,11 +58,10 @@ void type_exercise_line(Session& session, EchoRecord& record) {
     session.wait_quiet(std::chrono::milliseconds(20), page_limit);
 }
 
-}  // namespace
-
-void bench_echo_keystroke_check(const Settings& settings, Samples& samples) {
-    EchoRecord record(settings, "echo.check");
-    Session session(quilldrift_command(settings));
+void echo_keystroke_check(const Settings& settings, Samples& samples, const Command& command,
+                          const std::string& figure, const std::string& memory_figure) {
+    EchoRecord record(settings, figure);
+    Session session(command);
     reach_start_prompt(session);
     reach_main_menu(session);
     choose_level_one(session, Skill::beginning);
@@ -114,10 +70,8 @@ void bench_echo_keystroke_check(const Settings& settings, Samples& samples) {
         type_exercise_line(session, record);
     }
     record.store(samples);
-    record_memory_and_stop(session, samples, "memory.quilldrift");
+    record_memory_and_stop(session, samples, memory_figure);
 }
-
-namespace {
 
 std::string falling_rows(const TerminalModel& screen) {
     std::string rows;
@@ -147,11 +101,10 @@ bool type_word_key(Session& session, EchoRecord& record) {
     return true;
 }
 
-}  // namespace
-
-void bench_echo_word_race(const Settings& settings, Samples& samples) {
-    EchoRecord record(settings, "echo.word_race");
-    Session session(quilldrift_command(settings));
+void echo_word_race(const Settings& settings, Samples& samples, const Command& command,
+                    const std::string& figure, const std::string& memory_figure) {
+    EchoRecord record(settings, figure);
+    Session session(command);
     reach_start_prompt(session);
     reach_main_menu(session);
     choose_level_one(session, Skill::advanced);
@@ -165,7 +118,27 @@ void bench_echo_word_race(const Settings& settings, Samples& samples) {
         leave_race(session);
     }
     record.store(samples);
-    record_memory_and_stop(session, samples, "memory.quilldrift");
+    record_memory_and_stop(session, samples, memory_figure);
+}
+
+}  // namespace
+
+void bench_echo_keystroke_check(const Settings& settings, Samples& samples) {
+    echo_keystroke_check(settings, samples, quilldrift_command(settings), "echo.check",
+                         "memory.quilldrift");
+}
+
+void bench_echo_word_race(const Settings& settings, Samples& samples) {
+    echo_word_race(settings, samples, quilldrift_command(settings), "echo.word_race",
+                   "memory.quilldrift");
+}
+
+// The same keys typed into quilldrift as it was, in the same run.
+void bench_old_echo(const Settings& settings, Samples& samples) {
+    if (const auto old = old_quilldrift_command(settings)) {
+        echo_keystroke_check(settings, samples, *old, "echo.check.old", "memory.old");
+        echo_word_race(settings, samples, *old, "echo.word_race.old", "memory.old");
+    }
 }
 
 namespace {
@@ -235,7 +208,8 @@ void bench_echo_keyhaven(const Settings& settings, Samples& samples) {
         type_practice_line(session, record);
     }
     record.store(samples);
-    record_memory_and_stop(session, samples, "memory.keyhaven");
+    // Practice typed without a wrong key: no beep, so no sound library.
+    record_memory_and_stop(session, samples, "memory.keyhaven.practising");
 }
 
 }  // namespace bench

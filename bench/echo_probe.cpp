@@ -89,4 +89,31 @@ void EchoSamples::store(Samples& samples, const std::string& figure) const {
     samples.add_all(figure + ".bytes", bytes);
 }
 
+EchoRecord::EchoRecord(const Settings& settings, std::string figure)
+    : m_bare(bare_echo_command(settings)),
+      m_wanted(settings.echo_keys),
+      m_figure(std::move(figure)) {}
+
+void EchoRecord::measure(Session& session, char key, const ScreenTest& echoed,
+                         const std::function<bool()>& undisturbed) {
+    const std::string typed(1, key);
+    const auto reference = m_bare.probe(typed);
+    const auto sample = probe_echo(session, typed, echoed);
+    if (full()) {
+        return;
+    }
+    if (sample && reference && undisturbed()) {
+        m_program.add(*sample);
+        m_reference.add(*reference);
+    } else {
+        ++m_dropped;
+    }
+}
+
+void EchoRecord::store(Samples& samples) const {
+    m_program.store(samples, m_figure);
+    m_reference.store(samples, m_figure + ".bare");
+    samples.add(m_figure + ".dropped", m_dropped);
+}
+
 }  // namespace bench

@@ -3,10 +3,13 @@
 // the program spent meanwhile and the bytes it wrote.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/session.h"
+#include "bench/settings.h"
 #include "bench/summary.h"
 
 namespace bench {
@@ -56,6 +59,30 @@ struct EchoSamples {
     void add(const EchoSample& sample);
     std::size_t size() const { return echo_ms.size(); }
     void store(Samples& samples, const std::string& figure) const;
+};
+
+// The program's echoes and the bare echoes typed beside them, filed under
+// `<figure>` and `<figure>.bare`.
+class EchoRecord {
+  public:
+    EchoRecord(const Settings& settings, std::string figure);
+
+    bool full() const { return static_cast<int>(m_program.size()) >= m_wanted; }
+
+    // Keeps the pair only when `undisturbed` holds after the echo: output
+    // of the program's own (a fall step, the clock) in the same burst
+    // would add its bytes and time to the echo's.
+    void measure(Session& session, char key, const ScreenTest& echoed,
+                 const std::function<bool()>& undisturbed);
+    void store(Samples& samples) const;
+
+  private:
+    BareEcho m_bare;
+    int m_wanted;
+    std::string m_figure;
+    EchoSamples m_program;
+    EchoSamples m_reference;
+    int m_dropped = 0;
 };
 
 }  // namespace bench

@@ -116,12 +116,16 @@ void loaded_reference_timer(const Settings& settings, Samples& samples) {
 }
 
 void run_all(const Settings& settings, Samples& samples) {
-    run_one_by_one({{"start-up", bench_start_up},
+    run_one_by_one({{"libraries", bench_libraries},
+                    {"start-up", bench_start_up},
                     {"echo in the keystroke check", bench_echo_keystroke_check},
                     {"echo in the word race", bench_echo_word_race},
                     {"echo in keyhaven", bench_echo_keyhaven},
                     {"progress report", bench_progress_report},
-                    {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file}},
+                    {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file},
+                    {"echo in the old build", bench_old_echo},
+                    {"peers", bench_peers},
+                    {"title memory", bench_title_memory}},
                    settings, samples);
     progress("waits, whole races and Beginning pace, all runs side by side; meanwhile:");
     {

@@ -87,14 +87,12 @@ void time_first_byte(const std::filesystem::path& program, const Settings& setti
 
 }  // namespace
 
-// The probes lie beside pty_bench in the build folder.
+// The probe lies beside pty_bench in the build folder.
 void bench_reference_start_up(const Settings& settings, Samples& samples) {
     const std::filesystem::path here =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     time_first_byte("/bin/echo", settings, samples, "startup.bare.first_byte");
     time_first_byte(here / "probe_ncurses", settings, samples, "startup.ncurses.first_byte");
-    time_first_byte(here / "probe_ncurses_sdl", settings, samples,
-                    "startup.ncurses_sdl.first_byte");
 }
 
 }  // namespace bench

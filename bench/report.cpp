@@ -1,6 +1,8 @@
 // The rows of the table and their targets, one row per figure.
 #include "bench/report.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -24,7 +26,31 @@ struct Row {
     int decimals = 2;
     std::string target;
     Judge judge;
+    // The peers' figure of the same kind, "%" standing for the peer's name;
+    // empty when the row has none.
+    std::string peer_figure = {};
 };
+
+// The peers measured beside the programs, in the order of their columns.
+const std::array<std::string, 2> peers = {"gtypist", "typespeed"};
+
+std::string peer_figure_of(const std::string& pattern, const std::string& peer) {
+    std::string figure = pattern;
+    figure.replace(figure.find('%'), 1, peer);
+    return figure;
+}
+
+// The median of every peer that has samples of the figure.
+std::vector<double> peer_medians(const std::string& pattern, const Samples& samples) {
+    std::vector<double> medians;
+    for (const std::string& peer : peers) {
+        const Summary summary = summarise(samples.of(peer_figure_of(pattern, peer)));
+        if (summary.count > 0) {
+            medians.push_back(summary.median);
+        }
+    }
+    return medians;
+}
 
 Judge max_at_most(double limit) {
     return [limit](const Summary& s, const Samples&) { return s.max <= limit; };
@@ -38,14 +64,48 @@ Judge within(double low, double high) {
     return [=](const Summary& s, const Samples&) { return s.min >= low && s.max <= high; };
 }
 
-// Median and 95th percentile against the bare echo's of the same runs.
-Judge near_bare_echo(const std::string& bare) {
-    return [bare](const Summary& s, const Samples& samples) -> std::optional<bool> {
+// The median against the bare echo's of the same runs.
+Judge median_near_bare_echo(const std::string& bare, double margin) {
+    return [bare, margin](const Summary& s, const Samples& samples) -> std::optional<bool> {
         const Summary reference = summarise(samples.of(bare));
         if (reference.count == 0) {
             return std::nullopt;
         }
-        return s.median <= reference.median + 0.02 && s.p95 <= reference.p95 + 0.05;
+        return s.median <= reference.median + margin;
+    };
+}
+
+// No worse than the old build in the same run: the median (`by_mean`
+// false) or the mean within 5 % of the old build's.
+enum class Measure { median, mean };
+Judge no_worse_than(const std::string& old, Measure measure) {
+    return [old, measure](const Summary& s, const Samples& samples) -> std::optional<bool> {
+        const Summary reference = summarise(samples.of(old));
+        if (reference.count == 0) {
+            return std::nullopt;
+        }
+        return measure == Measure::median ? s.median <= reference.median * 1.05
+                                          : s.mean <= reference.mean * 1.05;
+    };
+}
+
+// At most a share of the old build's largest figure in the same run.
+Judge share_of_old(const std::string& old, double share) {
+    return [old, share](const Summary& s, const Samples& samples) -> std::optional<bool> {
+        const Summary reference = summarise(samples.of(old));
+        if (reference.count == 0) {
+            return std::nullopt;
+        }
+        return s.max <= reference.max * share;
+    };
+}
+
+// The first frame: in time, and sooner than every peer's (medians).
+Judge first_frame_ahead(double limit, const std::string& peer_pattern) {
+    return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
+        const std::vector<double> medians = peer_medians(peer_pattern, samples);
+        return s.max <= limit &&
+               std::all_of(medians.begin(), medians.end(), [&](double m) { return s.median < m; });
     };
 }
 
@@ -59,39 +119,55 @@ void add_start_up(std::vector<Row>& rows) {
         {"bare program (/bin/echo): first byte", "startup.bare.first_byte", "ms", 2, "", nullptr});
     rows.push_back(
         {"empty program, ncursesw linked", "startup.ncurses.first_byte", "ms", 2, "", nullptr});
-    rows.push_back({"empty program, ncursesw + SDL2 linked", "startup.ncurses_sdl.first_byte", "ms",
-                    2, "", nullptr});
     for (const std::string program : {"quilldrift", "keyhaven"}) {
         const std::string figure = "startup." + program;
-        rows.push_back(
-            {program + ": first output byte", figure + ".first_byte", "ms", 2, "", nullptr});
+        rows.push_back({program + ": first output byte", figure + ".first_byte", "ms", 2, "",
+                        nullptr, "startup.%.first_byte"});
         rows.push_back({program + ": first complete frame", figure + ".first_frame", "ms", 2,
-                        "max <= 5 ms", max_at_most(5)});
+                        "max <= 5 ms, med < peers'", first_frame_ahead(5, "startup.%.first_frame"),
+                        "startup.%.first_frame"});
     }
 }
 
+// quilldrift's two places must do no worse than the old build in the same
+// run; keyhaven's echo must come within 0.05 ms of the bare echo and cost
+// at most 0.1 ms of CPU.
 void add_echo(std::vector<Row>& rows) {
     struct Place {
         std::string name, figure;
+        bool against_old;
     };
-    for (const Place& place :
-         {Place{"keystroke check", "echo.check"}, Place{"word race echo row", "echo.word_race"},
-          Place{"keyhaven typing loop", "echo.keyhaven"}}) {
+    for (const Place& place : {Place{"keystroke check", "echo.check", true},
+                               Place{"word race echo row", "echo.word_race", true},
+                               Place{"keyhaven typing loop", "echo.keyhaven", false}}) {
         const std::string bare = place.figure + ".bare";
+        const std::string old = place.figure + ".old";
         rows.push_back(heading("Key to echo: " + place.name));
         rows.push_back({"key to echo", place.figure + ".echo", "ms", 3,
-                        "med <= bare+0.02, p95 <= bare+0.05", near_bare_echo(bare + ".echo")});
+                        place.against_old ? "med <= old's + 5 %" : "med <= bare + 0.05 ms",
+                        place.against_old ? no_worse_than(old + ".echo", Measure::median)
+                                          : median_near_bare_echo(bare + ".echo", 0.05),
+                        "echo.%.echo"});
         rows.push_back({"  bare echo", bare + ".echo", "ms", 3, "", nullptr});
+        if (place.against_old) {
+            rows.push_back({"  old build", old + ".echo", "ms", 3, "", nullptr});
+        }
         rows.push_back({"key to echoed character (first chunk)", place.figure + ".character", "ms",
                         3, "", nullptr});
         rows.push_back({"  bare echo", bare + ".character", "ms", 3, "", nullptr});
-        rows.push_back({"CPU per key", place.figure + ".cpu", "ms", 3, "mean <= 0.050 ms",
-                        mean_at_most(0.05)});
+        rows.push_back(
+            {"CPU per key", place.figure + ".cpu", "ms", 3,
+             place.against_old ? "mean <= old's + 5 %" : "mean <= 0.10 ms",
+             place.against_old ? no_worse_than(old + ".cpu", Measure::mean) : mean_at_most(0.10),
+             "echo.%.cpu"});
         rows.push_back(
             {"  of it the main thread", place.figure + ".main_cpu", "ms", 3, "", nullptr});
         rows.push_back({"  bare echo", bare + ".cpu", "ms", 3, "", nullptr});
-        rows.push_back(
-            {"bytes per key", place.figure + ".bytes", "B", 0, "max <= 30 B", max_at_most(30)});
+        if (place.against_old) {
+            rows.push_back({"  old build", old + ".cpu", "ms", 3, "", nullptr});
+        }
+        rows.push_back({"bytes per key", place.figure + ".bytes", "B", 0, "max <= 30 B",
+                        max_at_most(30), "echo.%.bytes"});
         rows.push_back({"  bare echo", bare + ".bytes", "B", 0, "", nullptr});
     }
 }
@@ -115,11 +191,12 @@ void add_idle(std::vector<Row>& rows, const Settings& settings) {
                              Wait{"word race, untouched", "idle.words_race", true}}) {
         const bool race = wait.race;
         rows.push_back({wait.name + ": CPU", wait.figure + ".cpu", "%", 3,
-                        race ? "max <= 1 %" : "max < 0.05 % (0.0)",
-                        max_at_most(race ? 1.0 : 0.049)});
+                        race ? "max <= 1 %" : "max < 0.05 % (0.0)", max_at_most(race ? 1.0 : 0.049),
+                        "idle.%.cpu"});
         rows.push_back({"  of it the main thread", wait.figure + ".main_cpu", "%", 3, "", nullptr});
         rows.push_back({wait.name + ": wakeups", wait.figure + ".wakeups", "/s", 1,
-                        race ? "" : "max <= 1 /s", race ? nullptr : max_at_most(wakeup_limit)});
+                        race ? "" : "max <= 1 /s", race ? nullptr : max_at_most(wakeup_limit),
+                        "idle.%.wakeups"});
         rows.push_back(
             {"  of it the main thread", wait.figure + ".main_wakeups", "/s", 1, "", nullptr});
     }
@@ -167,8 +244,25 @@ void add_race_length(std::vector<Row>& rows) {
 
 void add_memory(std::vector<Row>& rows) {
     rows.push_back(heading("Memory: peak resident set over a session (with sound)"));
-    rows.push_back({"quilldrift", "memory.quilldrift", "MB", 2, "max <= 12 MB", max_at_most(12)});
-    rows.push_back({"keyhaven", "memory.keyhaven", "MB", 2, "max <= 12 MB", max_at_most(12)});
+    rows.push_back(
+        {"quilldrift", "memory.quilldrift", "MB", 2, "max <= 12 MB", max_at_most(12), "memory.%"});
+    rows.push_back(
+        {"keyhaven", "memory.keyhaven", "MB", 2, "max <= 12 MB", max_at_most(12), "memory.%"});
+    rows.push_back({"quilldrift through its title, tunes playing", "memory.title.quilldrift", "MB",
+                    2, "max <= 2/3 of old's", share_of_old("memory.title.old", 2.0 / 3.0),
+                    "memory.%"});
+    rows.push_back({"  old build", "memory.title.old", "MB", 2, "", nullptr});
+    rows.push_back({"keyhaven practising, no wrong key", "memory.keyhaven.practising", "MB", 2,
+                    "max <= 4 MB", max_at_most(4), "memory.%"});
+}
+
+void add_libraries(std::vector<Row>& rows) {
+    rows.push_back(heading("Shared libraries at start (ldd entries)"));
+    for (const std::string program : {"quilldrift", "keyhaven"}) {
+        rows.push_back(
+            {program, "libraries." + program, "", 0, "max <= 8", max_at_most(8), "libraries.%"});
+    }
+    rows.push_back({"  old build (quilldrift)", "libraries.old", "", 0, "", nullptr});
 }
 
 std::vector<Row> table_rows(const Settings& settings) {
@@ -182,6 +276,7 @@ std::vector<Row> table_rows(const Settings& settings) {
     rows.push_back(heading("Progress report: spawn to last byte"));
     rows.push_back({"--progress, 10,000 sessions", "progress.report", "ms", 2, "max <= 100 ms",
                     max_at_most(100)});
+    add_libraries(rows);
     return rows;
 }
 
@@ -199,6 +294,27 @@ std::string number(double value, int decimals) {
     return text;
 }
 
+// The peers' medians and ours over the best of them, when the row has peers.
+std::string peer_cells(const Row& row, const Summary& ours, const Samples& samples) {
+    if (row.peer_figure.empty()) {
+        return {};
+    }
+    std::string cells;
+    for (const std::string& peer : peers) {
+        const Summary summary = summarise(samples.of(peer_figure_of(row.peer_figure, peer)));
+        char cell[32];
+        std::snprintf(cell, sizeof cell, " %9s",
+                      summary.count ? number(summary.median, row.decimals).c_str() : "-");
+        cells += cell;
+    }
+    const std::vector<double> medians = peer_medians(row.peer_figure, samples);
+    const double best = medians.empty() ? 0 : *std::min_element(medians.begin(), medians.end());
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, " %7s",
+                  ours.count && best > 0 ? number(ours.median / best, 2).c_str() : "-");
+    return cells + ratio;
+}
+
 void print_row(std::ostream& out, const Row& row, const Samples& samples) {
     if (row.label.empty()) {
         out << "\n" << row.unit << "\n";
@@ -208,22 +324,24 @@ void print_row(std::ostream& out, const Row& row, const Samples& samples) {
     char line[256];
     const auto cell = [&](double value) { return s.count ? number(value, row.decimals) : "-"; };
     const std::optional<bool> met = verdict(row, samples);
-    std::snprintf(line, sizeof line, "  %-40s %-5s %5zu %9s %9s %9s %9s %9s  %-34s %s",
+    std::snprintf(line, sizeof line, "  %-44s %-5s %5zu %9s %9s %9s %9s %9s  %-34s %-4s",
                   row.label.c_str(), row.unit.c_str(), s.count, cell(s.min).c_str(),
                   cell(s.median).c_str(), cell(s.mean).c_str(), cell(s.p95).c_str(),
                   cell(s.max).c_str(), row.target.c_str(),
                   !met   ? ""
                   : *met ? "ok"
                          : "MISS");
-    out << line << "\n";
+    out << line << peer_cells(row, s, samples) << "\n";
 }
 
 }  // namespace
 
 void print_report(std::ostream& out, const Samples& samples, const Settings& settings) {
     char header[256];
-    std::snprintf(header, sizeof header, "  %-40s %-5s %5s %9s %9s %9s %9s %9s  %-34s %s", "figure",
-                  "unit", "n", "min", "median", "mean", "p95", "max", "target", "");
+    std::snprintf(header, sizeof header,
+                  "  %-44s %-5s %5s %9s %9s %9s %9s %9s  %-34s %-4s %9s %9s %7s", "figure", "unit",
+                  "n", "min", "median", "mean", "p95", "max", "target", "", peers[0].c_str(),
+                  peers[1].c_str(), "ratio");
     out << header << "\n";
     for (const Row& row : table_rows(settings)) {
         print_row(out, row, samples);

@@ -36,7 +36,7 @@ std::string end_of(const ChildEnd& end) {
 }  // namespace
 
 Session::Session(const Command& command)
-    : m_process(command), m_screen(command.rows, command.columns), m_parser(m_screen) {}
+    : m_process(command), m_screen(command.rows, command.columns) {}
 
 TimePoint Session::type(std::string_view keys) {
     const TimePoint now = BenchClock::now();
@@ -105,7 +105,7 @@ std::optional<TimePoint> Session::read_chunk(Duration timeout, Watch watch) {
     if (!m_first_byte_at) {
         m_first_byte_at = arrived;
     }
-    m_parser.feed(m_buffer);
+    m_screen.feed(m_buffer);
     if (m_observer) {
         m_observer(arrived, m_screen);
     }

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "bench/escape_parser.h"
 #include "bench/pty_process.h"
 #include "bench/terminal_model.h"
 
@@ -72,7 +71,6 @@ class Session {
 
     PtyProcess m_process;
     TerminalModel m_screen;
-    EscapeParser m_parser;
     std::string m_buffer;
     std::uint64_t m_bytes = 0;
     std::optional<TimePoint> m_first_byte_at;

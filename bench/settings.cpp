@@ -13,11 +13,11 @@ const std::vector<std::string> program_environment = {
     "TERM=xterm-256color",
     "LANG=C.UTF-8",
     "LC_ALL=C.UTF-8",
-    "SDL_AUDIODRIVER=dummy",
 };
 
 void print_usage(const char* program) {
-    std::cerr << "usage: " << program << " BUILD_DIR [--quick] [--runs N] [--only SCRIPT]\n";
+    std::cerr << "usage: " << program
+              << " BUILD_DIR [--quick] [--runs N] [--only SCRIPT] [--old OLD_BUILD_DIR]\n";
 }
 
 // One run, short idle windows and races cut short: about a minute.
@@ -49,6 +49,8 @@ std::optional<Settings> parse_arguments(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         } else if (argument == "--only" && i + 1 < argc) {
             settings.only = argv[++i];
+        } else if (argument == "--old" && i + 1 < argc) {
+            settings.old_build = argv[++i];
         } else if (settings.build.empty() && !argument.starts_with("-")) {
             settings.build = argument;
         } else {
@@ -72,6 +74,38 @@ Command quilldrift_command(const Settings& settings) {
 
 Command keyhaven_command(const Settings& settings) {
     return program_command(settings, "keyhaven");
+}
+
+std::optional<Command> old_quilldrift_command(const Settings& settings) {
+    if (settings.old_build.empty() || !std::filesystem::exists(settings.old_build / "quilldrift")) {
+        return std::nullopt;
+    }
+    Settings old = settings;
+    old.build = settings.old_build;
+    return program_command(old, "quilldrift");
+}
+
+namespace {
+
+// A peer is run from the folder of the benchmark's build, so that whatever
+// it writes stays there.
+std::optional<Command> peer_command(const Settings& settings, std::vector<std::string> arguments) {
+    if (!std::filesystem::exists(arguments.front())) {
+        return std::nullopt;
+    }
+    return Command{std::move(arguments), std::filesystem::absolute(settings.build),
+                   program_environment};
+}
+
+}  // namespace
+
+std::optional<Command> gtypist_command(const Settings& settings,
+                                       const std::filesystem::path& drill_file) {
+    return peer_command(settings, {"/usr/bin/gtypist", "--quiet", drill_file.string()});
+}
+
+std::optional<Command> typespeed_command(const Settings& settings) {
+    return peer_command(settings, {"/usr/games/typespeed"});
 }
 
 Command bare_echo_command(const Settings& settings) {

@@ -1,6 +1,8 @@
 // How long and how often the benchmark measures, and the commands it runs:
 // the two programs from the build folder (where SCORE.DTA and keyhaven.fil
-// lie) and a bare echo, each in a terminal of 80x25.
+// lie), quilldrift of an old build, the peers and a bare echo, each in a
+// terminal of 80x25. Sound goes wherever the environment sends it: bench/run
+// starts a PulseAudio server of its own for the run.
 #pragma once
 
 #include <chrono>
@@ -22,14 +24,23 @@ struct Settings {
     Duration race_window = std::chrono::seconds(6);  // fall steps timed per race and kind
     bool full_races = true;                          // also time whole races (30 s each)
     std::string only;                                // runs only the scripts whose name holds this
+    std::filesystem::path old_build;                 // the programs as they were, to compare with
 };
 
-// Reads "BUILD [--quick] [--runs N] [--only TEXT]"; nothing (after a usage message) when
-// the arguments make no sense.
+// Reads "BUILD [--quick] [--runs N] [--only TEXT] [--old OLD_BUILD]"; nothing (after a
+// usage message) when the arguments make no sense.
 std::optional<Settings> parse_arguments(int argc, char** argv);
 
 Command quilldrift_command(const Settings& settings);
 Command keyhaven_command(const Settings& settings);
+// quilldrift of the old build, when one was given.
+std::optional<Command> old_quilldrift_command(const Settings& settings);
+
+// The peers the programs are measured beside, when they are installed:
+// gtypist on a drill of `drill_file`, and typespeed.
+std::optional<Command> gtypist_command(const Settings& settings,
+                                       const std::filesystem::path& drill_file);
+std::optional<Command> typespeed_command(const Settings& settings);
 // `stty raw -echo; exec cat`: what the terminal itself costs an echo. It
 // writes "R" once it is ready.
 Command bare_echo_command(const Settings& settings);

@@ -23,6 +23,8 @@ bool keyhaven_first_frame(const TerminalModel& screen) {
     return screen.contains("KEYHAVEN") && screen.contains("Accuracy");
 }
 
+}  // namespace
+
 void time_start_up(const Command& command, const ScreenTest& first_frame, Samples& samples,
                    const std::string& figure) {
     Session session(command);
@@ -32,8 +34,6 @@ void time_start_up(const Command& command, const ScreenTest& first_frame, Sample
     samples.add(figure + ".first_frame", milliseconds_between(spawned, frame));
     session.process().stop();
 }
-
-}  // namespace
 
 void bench_start_up(const Settings& settings, Samples& samples) {
     for (int i = 0; i < settings.start_ups; ++i) {

@@ -121,21 +121,19 @@ void Console::set_function_key_text(int n, std::string text) {
     m_function_key_texts[n - 1] = std::move(text);
 }
 
+// The output is given only what the queue takes, and a sound played in
+// the foreground waits for the queue to play out, whether or not it was
+// taken: what the console waits for is what the output plays.
 void Console::queue_tones(const std::vector<Tone>& tones) {
     if (tones.empty()) {
         return;
     }
     present();
-    const SteadyTime now = m_backend.steady_now();
-    Seconds total{};
-    for (const Tone& tone : tones) {
-        total += tone.length();
+    if (m_speaker_queue.take(tones, m_backend.steady_now())) {
+        m_backend.sound_output().queue(tones);
     }
-    m_sound_end =
-        std::max(m_sound_end, now) + std::chrono::duration_cast<SteadyClock::duration>(total);
-    m_backend.sound_output().queue(tones);
     if (!m_tune_settings.background) {
-        m_backend.pause_until(m_sound_end);
+        m_backend.pause_until(m_speaker_queue.end());
     }
 }
 

@@ -112,7 +112,7 @@ class Console {
     std::array<std::string, function_key_count> m_function_key_texts{};
     std::deque<char> m_pending;  // the rest of a function key's text
     TuneSettings m_tune_settings{};
-    SteadyTime m_sound_end{};
+    SpeakerQueue m_speaker_queue;
     Random m_random{};
 };
 

@@ -117,4 +117,35 @@ Tone beep_tone() {
     return Tone{ToneKind::beep, beep_frequency, beep_length, {}};
 }
 
+Seconds length_of(const std::vector<Tone>& tones) {
+    Seconds total{};
+    for (const Tone& tone : tones) {
+        total += tone.length();
+    }
+    return total;
+}
+
+bool SpeakerQueue::take(const std::vector<Tone>& tones, Time now) {
+    drop_played(now);
+    if (tones.empty() || m_entries.size() == capacity || waits_already(tones, now)) {
+        return false;
+    }
+    const Time start = std::max(now, m_end);
+    m_end = start + std::chrono::duration_cast<Time::duration>(length_of(tones));
+    m_entries.push_back(Entry{tones, start, m_end});
+    return true;
+}
+
+void SpeakerQueue::drop_played(Time now) {
+    while (!m_entries.empty() && m_entries.front().end <= now) {
+        m_entries.pop_front();
+    }
+}
+
+bool SpeakerQueue::waits_already(const std::vector<Tone>& tones, Time now) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return entry.start > now && entry.tones == tones;
+    });
+}
+
 }  // namespace console

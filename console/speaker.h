@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct Tone {
     Seconds sounding{};
     Seconds rest{};
     Seconds length() const { return sounding + rest; }
+    bool operator==(const Tone&) const = default;
 };
 
 // Where tones go. The real one plays them; the test one records them.
@@ -50,5 +53,42 @@ std::vector<Tone> parse_note_string(std::string_view notes, TuneSettings& settin
 
 // The beep as a tone event.
 Tone beep_tone();
+
+// How long tones take to play one after another.
+Seconds length_of(const std::vector<Tone>& tones);
+
+// The speaker's queue as the PC kept it: each entry is one sound asked for
+// (a beep, or a note string as a whole), and the entries play one after
+// another from the moment each is taken. The queue decides what the sound
+// output is given, so that what it plays is what the console waits for.
+class SpeakerQueue {
+  public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    // Entries not yet played out, the one sounding among them. The PC's
+    // background queue held 32 as well; entries beyond are dropped.
+    static constexpr std::size_t capacity = 32;
+
+    // Takes `tones` as an entry behind the others and returns true, unless
+    // the same sound already waits in the queue without having started
+    // (so repeated beeps and landing notes coalesce, and each one heard
+    // belongs to something that has just happened) or the queue is full.
+    bool take(const std::vector<Tone>& tones, Time now);
+    // When the last entry taken will have played out.
+    Time end() const { return m_end; }
+
+  private:
+    struct Entry {
+        std::vector<Tone> tones;
+        Time start;
+        Time end;
+    };
+
+    void drop_played(Time now);
+    bool waits_already(const std::vector<Tone>& tones, Time now) const;
+
+    std::deque<Entry> m_entries;
+    Time m_end{};
+};
 
 }  // namespace console

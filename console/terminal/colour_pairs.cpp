@@ -1,11 +1,15 @@
-// PC colours as curses colour pairs, each made the first time it is used.
+// PC colours as the terminal's colours and attributes.
 #include "console/terminal/colour_pairs.h"
+
+#include <array>
+
+#include "console/terminal/curses_api.h"
 
 namespace console {
 
 namespace {
 
-// The curses colour of each PC colour 0 to 7, in the PC's order: black,
+// The terminal colour of each PC colour 0 to 7, in the PC's order: black,
 // blue, green, cyan, red, magenta, brown, light grey.
 constexpr std::array<short, 8> pc_palette{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
@@ -16,41 +20,23 @@ constexpr int intensity = 8;
 
 ColourPairs::ColourPairs() : m_colours(has_colors()), m_sixteen(has_colors() && COLORS >= 16) {}
 
-Rendition ColourPairs::rendition(Colour colour) {
+// Every colour is sent as it is, light grey on black included, so that a
+// terminal with a light theme shows the screen as the PC did.
+Rendition ColourPairs::rendition(Colour colour) const {
     const int foreground = colour.foreground % blink_offset;
     const int background = colour.background % intensity;
     const bool bright = foreground >= intensity;
     Rendition rendition;
-    if (colour.blinking()) {
-        rendition.attributes |= A_BLINK;
-    }
-    if (bright && !m_sixteen) {
-        rendition.attributes |= A_BOLD;
-    }
+    rendition.blink = colour.blinking();
+    rendition.bold = bright && !m_sixteen;
     if (!m_colours) {
-        if (background != 0) {
-            rendition.attributes |= A_REVERSE;
-        }
+        rendition.reverse = background != 0;
         return rendition;
     }
-    if (foreground == normal_colours.foreground && background == normal_colours.background) {
-        return rendition;  // pair 0, see CursesSession
-    }
-    const auto base = pc_palette[foreground % intensity];
-    const auto terminal_foreground =
-        static_cast<short>(bright && m_sixteen ? base + intensity : base);
-    rendition.pair = pair(terminal_foreground, pc_palette[background]);
+    const short base = pc_palette[foreground % intensity];
+    rendition.foreground = static_cast<short>(bright && m_sixteen ? base + intensity : base);
+    rendition.background = pc_palette[background];
     return rendition;
-}
-
-// A terminal that runs out of pairs shows the rest in its default colours.
-short ColourPairs::pair(short foreground, short background) {
-    const auto index = static_cast<std::size_t>(foreground * 8 + background);
-    if (m_pairs[index] == 0 && m_next_pair < COLOR_PAIRS) {
-        init_pair(m_next_pair, foreground, background);
-        m_pairs[index] = m_next_pair++;
-    }
-    return m_pairs[index];
 }
 
 }  // namespace console

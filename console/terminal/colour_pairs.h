@@ -1,37 +1,35 @@
 // The PC's text colours on the terminal: a foreground of 0 to 15 (plus 16
-// for blinking) on a background of 0 to 7, as a curses colour pair and
+// for blinking) on a background of 0 to 7, as the terminal's colours and
 // attributes. Bright colours are the terminal's colours 8 to 15 when it has
 // sixteen, and bold otherwise; a terminal without colours shows light
 // backgrounds in reverse video.
 #pragma once
 
-#include <array>
-
 #include "console/colour.h"
-#include "console/terminal/curses_api.h"
 
 namespace console {
 
+// How a cell is drawn: terminal colours (-1 where the terminal has none)
+// and the attributes on top of them.
 struct Rendition {
-    attr_t attributes = A_NORMAL;
-    short pair = 0;
+    short foreground = -1;
+    short background = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool operator==(const Rendition&) const = default;
 };
 
 class ColourPairs {
   public:
-    // After start_color(), when the terminal has colours.
+    // After the terminal's colours are known (start_color()).
     ColourPairs();
 
-    Rendition rendition(Colour colour);
+    Rendition rendition(Colour colour) const;
 
   private:
-    short pair(short foreground, short background);
-
-    static constexpr int pc_colours = 16 * 8;  // foregrounds 0 to 15 on backgrounds 0 to 7
     bool m_colours = false;
     bool m_sixteen = false;
-    std::array<short, pc_colours> m_pairs{};  // 0: not made yet
-    short m_next_pair = 1;
 };
 
 }  // namespace console

@@ -13,6 +13,7 @@
 
 #include "console/terminal/curses_api.h"
 #include "console/terminal/signals.h"
+#include "console/terminal/terminal_output.h"
 
 namespace console {
 
@@ -20,29 +21,18 @@ namespace {
 
 constexpr int escape_delay_ms = 25;
 
-// A terminfo string without its padding ("$<5>"), which only a terminal
-// library knows how to send; "" when the terminal has no such string.
-std::string terminfo_string(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-        return {};
-    }
-    std::string text;
-    for (const char* p = value; *p != '\0'; ++p) {
-        if (p[0] == '$' && p[1] == '<' && std::strchr(p, '>') != nullptr) {
-            p = std::strchr(p, '>');
-        } else {
-            text.push_back(*p);
-        }
-    }
-    return text;
-}
-
 // What a crash sends to the terminal: normal screen, keypad off, cursor
 // shown, plain attributes.
 std::string crash_reset_text() {
     return terminfo_string("rmcup") + terminfo_string("rmkx") + terminfo_string("cnorm") +
            terminfo_string("sgr0");
+}
+
+// A terminal that cannot place its cursor or clear its screen (TERM=dumb)
+// would show nothing after the first line: it is refused like a terminal
+// type that terminfo does not know.
+bool draws_full_screen() {
+    return !terminfo_string("cup").empty() && !terminfo_string("clear").empty();
 }
 
 Charset locale_charset() {
@@ -77,13 +67,14 @@ void set_modes() {
     typeahead(-1);
     if (has_colors()) {
         start_color();
-        // The normal colours, light grey on black, are drawn in pair 0 as
-        // the terminal's own colours: the cells in them (most of every
-        // screen) need no colour change, and an update that ends in them no
-        // reset. assume_default_colors(COLOR_WHITE, COLOR_BLACK) was tried:
-        // ncurses then ends an update in any other pair with a reset, the
-        // terminal's colours and light grey on black again (24 bytes).
-        use_default_colors();
+        // The normal colours, light grey on black, are pair 0, the colours
+        // ncurses leaves the terminal in after every update; they are sent
+        // as colours 7 and 0 like every other pair, never as the terminal's
+        // own colours, so that a terminal with a light theme shows the
+        // screen as the PC did. A cell in them then needs no colour change
+        // after an update; an update that ends in another pair ends in a
+        // reset and colours 7 and 0 again.
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     }
     keys_without_flow_control();
 }
@@ -99,6 +90,11 @@ CursesSession::CursesSession() : m_charset(locale_charset()) {
                                  std::strerror(errno));
     }
     m_screen = newterm(nullptr, m_output, stdin);
+    if (m_screen != nullptr && !draws_full_screen()) {
+        endwin();
+        delscreen(m_screen);
+        m_screen = nullptr;
+    }
     if (m_screen == nullptr) {
         std::fclose(m_output);
         const char* type = std::getenv("TERM");

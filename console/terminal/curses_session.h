@@ -34,6 +34,8 @@ class CursesSession {
 
     Charset charset() const { return m_charset; }
     int input_fd() const;
+    // The terminal the screen is drawn on.
+    int output_fd() const { return ::fileno(m_output); }
 
   private:
     ::screen* m_screen = nullptr;

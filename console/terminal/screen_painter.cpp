@@ -1,7 +1,13 @@
-// Painting the screen model with ncurses.
+// Painting the screen model: the changed cells through the painter's own
+// terminal output, clears and the size message through ncurses.
 #include "console/terminal/screen_painter.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
+
+#include "console/terminal/curses_api.h"
 
 namespace console {
 
@@ -13,17 +19,15 @@ constexpr int cursor_hidden = 0;
 constexpr int cursor_underline = 1;
 constexpr int cursor_block = 2;
 
-void set_rendition(const Rendition& rendition) {
-    wattr_set(stdscr, rendition.attributes, rendition.pair, nullptr);
-}
-
 }  // namespace
 
-ScreenPainter::ScreenPainter(Charset charset) : m_charset(charset) {
+// ncurses draws the window's background (the size message, the clear of a
+// full paint) in the normal colours, which pair 0 stands for.
+ScreenPainter::ScreenPainter(Charset charset, int output_fd)
+    : m_charset(charset), m_output(output_fd) {
     cchar_t blank{};
-    const Rendition normal = m_colours.rendition(normal_colours);
     const wchar_t space[] = L" ";
-    setcchar(&blank, space, normal.attributes, normal.pair, nullptr);
+    setcchar(&blank, space, A_NORMAL, 0, nullptr);
     wbkgrndset(stdscr, &blank);
 }
 
@@ -32,6 +36,7 @@ bool ScreenPainter::fits() const {
 }
 
 bool ScreenPainter::paint(const Screen& screen) {
+    m_drawn = true;
     if (!fits()) {
         m_shown = screen;
         show_size_message();
@@ -44,7 +49,7 @@ bool ScreenPainter::paint(const Screen& screen) {
         paint_changes(screen);
     }
     place_cursor();
-    wrefresh(stdscr);
+    m_output.flush();
     return true;
 }
 
@@ -55,10 +60,15 @@ bool ScreenPainter::repaint() {
     return paint(m_shown);
 }
 
+// ncurses clears the window (with the terminal's own clear, in the normal
+// colours); every cell is then drawn.
 void ScreenPainter::paint_all() {
     m_top = (LINES - screen_rows) / 2;
     m_left = (COLS - terminal_columns) / 2;
     werase(stdscr);
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+    m_output.forget();
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= m_shown.width(); ++column) {
             paint_cell(row, column, m_shown.cell(row, column));
@@ -67,8 +77,25 @@ void ScreenPainter::paint_all() {
     m_whole = true;
 }
 
+// A row that did not change, most of them after a key, is passed over
+// whole: cells are three bytes with nothing between them, so a row
+// compares as its bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
+namespace {
+
+bool same_row(const Screen& one, const Screen& other, int row) {
+    return std::memcmp(&one.cell(row, 1), &other.cell(row, 1),
+                       sizeof(Cell) * static_cast<std::size_t>(one.width())) == 0;
+}
+
+}  // namespace
+
 void ScreenPainter::paint_changes(const Screen& screen) {
     for (int row = 1; row <= screen_rows; ++row) {
+        if (same_row(screen, m_shown, row)) {
+            continue;
+        }
         for (int column = 1; column <= screen.width(); ++column) {
             if (screen.cell(row, column) != m_shown.cell(row, column)) {
                 paint_cell(row, column, screen.cell(row, column));
@@ -82,31 +109,49 @@ void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
     const int cell_width = terminal_columns / m_shown.width();
     const int y = m_top + row - 1;
     const int x = m_left + (column - 1) * cell_width;
-    set_rendition(m_colours.rendition(cell.colour));
-    const Cp437Glyph& glyph = cp437_table[cell.character];
-    if (m_charset == Charset::utf8) {
-        const wchar_t text[] = {static_cast<wchar_t>(glyph.unicode), L'\0'};
-        mvwaddnwstr(stdscr, y, x, text, 1);
-    } else {
-        mvwaddch(stdscr, y, x, static_cast<chtype>(glyph.ascii));
+    if (!m_output.may_write(y, x + cell_width - 1)) {
+        return;
     }
+    m_output.move_to(y, x);
+    m_output.set_rendition(m_colours.rendition(cell.colour));
+    m_output.text(glyph_text(cell.character, m_charset), 1);
     if (cell_width == 2) {
-        waddch(stdscr, ' ');
+        m_output.text(" ", 1);
     }
 }
 
 // Scan lines from 0 make a block cursor; the usual one covers the bottom.
+// A hidden cursor is made visible before it becomes a block: in some
+// terminfo entries (tmux-256color, screen) the block shape alone does not
+// show a hidden cursor.
 void ScreenPainter::place_cursor() {
     const Cursor& cursor = m_shown.cursor();
     const int mode = !cursor.visible           ? cursor_hidden
                      : cursor.shape_start == 0 ? cursor_block
                                                : cursor_underline;
+    const int cell_width = terminal_columns / m_shown.width();
+    m_output.move_to(m_top + cursor.row - 1, m_left + (cursor.column - 1) * cell_width);
     if (mode != m_cursor_mode) {
+        m_output.flush();  // ncurses writes the cursor's shape at once
+        if (mode == cursor_block && m_cursor_mode != cursor_underline) {
+            curs_set(cursor_underline);
+        }
         curs_set(mode);
         m_cursor_mode = mode;
     }
-    const int cell_width = terminal_columns / m_shown.width();
-    wmove(stdscr, m_top + cursor.row - 1, m_left + (cursor.column - 1) * cell_width);
+}
+
+// Plain attributes, and the cursor where ncurses puts it before it gives
+// the terminal back, told to ncurses too (it would otherwise move from
+// where it last drew, long ago).
+void ScreenPainter::release() {
+    if (!std::exchange(m_drawn, false)) {
+        return;  // ncurses has not taken the screen yet
+    }
+    m_output.set_rendition(Rendition{});
+    m_output.flush();
+    m_output.forget();
+    mvcur(-1, -1, LINES - 1, 0);
 }
 
 // The message wraps at the window's edge, however narrow it is.
@@ -115,12 +160,14 @@ void ScreenPainter::show_size_message() {
     const std::string message =
         "Please make this window at least 80 columns wide and 25 rows high (it is " +
         std::to_string(COLS) + "x" + std::to_string(LINES) + " now).";
-    set_rendition(m_colours.rendition(normal_colours));
+    m_output.flush();
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, message.c_str());
     curs_set(cursor_hidden);
     m_cursor_mode = cursor_hidden;
+    clearok(curscr, TRUE);
     wrefresh(stdscr);
+    m_output.forget();
 }
 
 }  // namespace console

@@ -1,19 +1,20 @@
 // The speaker of the real terminal: the square-wave synthesiser played on
-// the audio device through SDL2 while there is sound to play, or, with no
-// audio device, the terminal bell for beeps and silence for notes.
-// SDL_AUDIODRIVER picks SDL's output.
+// the sound device by a thread of its own while there is sound to play,
+// or, with no sound device, the terminal bell for beeps and silence for
+// notes.
 #include "console/terminal/speaker_device.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "console/terminal/square_wave.h"
 
@@ -21,18 +22,26 @@ namespace console {
 
 namespace {
 
-constexpr int wanted_sample_rate = 48000;
-// About 11 ms at 48000 Hz, so a beep starts while the key that caused it is
-// still going down.
-constexpr Uint16 buffer_samples = 512;
+using namespace std::chrono_literals;
 
-// The sound libraries under SDL (ALSA's above all) write their complaints
-// about a missing or busy device straight to the standard error stream,
-// which is the terminal the program draws on. While SDL opens and closes
-// the audio system that stream goes to /dev/null and is then put back.
+constexpr int sample_rate = 48000;
+// A tenth of a second: the thread renders and writes this much at a
+// time, a quarter of the device's buffer.
+constexpr std::size_t chunk_samples = 4800;
+// The device stays open this long after the last sound, so that the beeps
+// of a race share one device.
+constexpr auto grace = 2s;
+// How often the back end looks in while the device is being opened, so that
+// the beeps queued meanwhile ring the bell soon if it does not open.
+constexpr auto opening_check = 20ms;
+
+// The sound libraries write their complaints about a missing or busy device
+// straight to the standard error stream, which may be the terminal the
+// program draws on. While the device opens and closes that stream goes to
+// /dev/null and is then put back.
 class QuietStandardError {
   public:
-    QuietStandardError() : m_saved(::dup(STDERR_FILENO)) {
+    QuietStandardError() : m_saved(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)) {
         const int null_device = m_saved >= 0 ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
         if (null_device >= 0) {
             ::dup2(null_device, STDERR_FILENO);
@@ -52,37 +61,22 @@ class QuietStandardError {
     int m_saved;
 };
 
-// SDL's own messages would land on the screen as well.
-void drop_sdl_message(void*, int, SDL_LogPriority, const char*) {}
-
-// Rings the bell for the beeps among `tones`; notes have no sound then.
-void ring_for_beeps(const std::vector<Tone>& tones, const std::function<void()>& bell) {
-    for (const Tone& tone : tones) {
-        if (tone.kind == ToneKind::beep) {
-            bell();
-        }
-    }
+int beeps_among(const std::vector<Tone>& tones) {
+    return static_cast<int>(std::count_if(
+        tones.begin(), tones.end(), [](const Tone& tone) { return tone.kind == ToneKind::beep; }));
 }
 
-SpeakerDevice::Time::duration length_of(const std::vector<Tone>& tones) {
-    Seconds total{};
-    for (const Tone& tone : tones) {
-        total += tone.length();
-    }
-    return std::chrono::duration_cast<SpeakerDevice::Time::duration>(total);
-}
+enum class DeviceState { closed, opening, open, failed };
 
-// The device is opened when tones are queued and closed at the first wait
-// after the queue has played out and a grace has passed with nothing new;
-// closing it also shuts SDL's audio system down, because some of its
-// drivers (ALSA's) keep a thread of their own that looks for new devices
-// ten times a second for as long as the audio system is up. The grace keeps
-// one device open through the beeps of a race, and a beep that opens the
-// device still starts within a few tens of milliseconds.
+// The main thread queues tones and decides when the device closes; the
+// speaker thread opens the device, plays the queue and closes the device
+// again. The synthesiser and the requests between the two are guarded by
+// one mutex; the state is read without it.
 class DeviceSpeaker final : public SpeakerDevice {
   public:
-    explicit DeviceSpeaker(std::function<void()> bell) : m_bell(std::move(bell)) {}
-    ~DeviceSpeaker() override { close_device(); }
+    DeviceSpeaker(std::function<void()> bell, StreamOpener opener)
+        : m_bell(std::move(bell)), m_opener(std::move(opener)), m_wave(sample_rate) {}
+    ~DeviceSpeaker() override { stop_thread(); }
     DeviceSpeaker(const DeviceSpeaker&) = delete;
     DeviceSpeaker& operator=(const DeviceSpeaker&) = delete;
 
@@ -92,47 +86,74 @@ class DeviceSpeaker final : public SpeakerDevice {
     void close_if_due(Time now) override;
 
   private:
-    static constexpr std::chrono::seconds grace{2};
-
-    bool open_device();
-    bool start_audio();
-    void close_device();
+    void start_thread();
+    void stop_thread();
+    void give_up_device();
     bool played_out();
-    static void SDLCALL fill(void* output, Uint8* stream, int length);
+    void run();
+    void play(PcmStream& stream, std::unique_lock<std::mutex>& lock);
 
+    // The main thread's own.
     std::function<void()> m_bell;
-    bool m_no_device = false;  // opening failed once: beeps ring the bell from then on
-    SDL_AudioDeviceID m_device = 0;
-    std::optional<SquareWave> m_wave;
-    Time m_sound_end{};  // when what was queued will have played, at the earliest
+    StreamOpener m_opener;
+    bool m_no_device = false;  // the device did not open: beeps ring the bell from then on
+    int m_pending_beeps = 0;   // beeps queued while the device was being opened
+    Time m_sound_end{};        // when what was queued will have played, at the earliest
+    Time m_check_at{};         // while the device is being opened
+    std::thread m_thread;
+
+    // Shared with the speaker thread.
+    std::atomic<DeviceState> m_state{DeviceState::closed};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    SquareWave m_wave;    // guarded by m_mutex
+    bool m_stop = false;  // guarded by m_mutex
+    bool m_drop = false;  // guarded by m_mutex: drop what the device holds
 };
 
 void DeviceSpeaker::queue(const std::vector<Tone>& tones) {
     if (tones.empty()) {
         return;
     }
-    if (m_device == 0 && !open_device()) {
-        ring_for_beeps(tones, m_bell);
+    if (m_no_device) {
+        for (int beeps = beeps_among(tones); beeps > 0; --beeps) {
+            m_bell();
+        }
         return;
     }
-    SDL_LockAudioDevice(m_device);
-    m_wave->queue(tones);
-    SDL_UnlockAudioDevice(m_device);
-    m_sound_end = std::max(m_sound_end, std::chrono::steady_clock::now()) + length_of(tones);
+    Seconds taken{};
+    {
+        const std::lock_guard lock(m_mutex);
+        taken = m_wave.queue(tones);
+    }
+    m_wake.notify_one();
+    if (!m_thread.joinable()) {
+        start_thread();
+    }
+    if (m_state != DeviceState::open) {
+        m_pending_beeps += beeps_among(tones);
+    }
+    // Only what the synthesiser took will play: tones it dropped must not
+    // keep the device open.
+    m_sound_end = std::max(m_sound_end, std::chrono::steady_clock::now()) +
+                  std::chrono::duration_cast<Time::duration>(taken);
 }
 
 void DeviceSpeaker::silence() {
-    if (m_device == 0) {
-        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_wave.silence();
+        m_drop = m_state == DeviceState::open;
     }
-    SDL_LockAudioDevice(m_device);
-    m_wave->silence();
-    SDL_UnlockAudioDevice(m_device);
+    m_wake.notify_one();
     m_sound_end = std::chrono::steady_clock::now();
 }
 
 SpeakerDevice::Time DeviceSpeaker::close_due() const {
-    return m_device == 0 ? Time::max() : m_sound_end + grace;
+    if (!m_thread.joinable()) {
+        return Time::max();
+    }
+    return m_state == DeviceState::open ? m_sound_end + grace : m_check_at;
 }
 
 // A queue that has not played out by then (a device that fell behind) gets
@@ -141,78 +162,121 @@ void DeviceSpeaker::close_if_due(Time now) {
     if (now < close_due()) {
         return;
     }
+    switch (m_state.load()) {
+        case DeviceState::closed:
+            return;
+        case DeviceState::opening:
+            m_check_at = now + opening_check;
+            return;
+        case DeviceState::failed:
+            give_up_device();
+            return;
+        case DeviceState::open:
+            break;
+    }
+    m_pending_beeps = 0;
     if (!played_out()) {
         m_sound_end = now;
         return;
     }
-    close_device();
+    stop_thread();
+}
+
+// The beeps asked for while the device was tried still ring the bell.
+void DeviceSpeaker::give_up_device() {
+    stop_thread();
+    m_no_device = true;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_wave.silence();
+    }
+    for (; m_pending_beeps > 0; --m_pending_beeps) {
+        m_bell();
+    }
 }
 
 bool DeviceSpeaker::played_out() {
-    SDL_LockAudioDevice(m_device);
-    const bool idle = m_wave->idle();
-    SDL_UnlockAudioDevice(m_device);
-    return idle;
+    const std::lock_guard lock(m_mutex);
+    return m_wave.idle();
 }
 
-bool DeviceSpeaker::open_device() {
-    if (m_no_device) {
-        return false;
-    }
-    const QuietStandardError quiet;
-    if (!start_audio()) {
-        m_no_device = true;
-        return false;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = wanted_sample_rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = buffer_samples;
-    wanted.callback = fill;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    // The device's own rate is taken as it is, so that SDL need not resample.
-    m_device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (m_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_no_device = true;
-        return false;
-    }
-    m_wave.emplace(obtained.freq);
-    SDL_PauseAudioDevice(m_device, 0);
-    return true;
+void DeviceSpeaker::start_thread() {
+    m_state = DeviceState::opening;
+    m_check_at = std::chrono::steady_clock::now() + opening_check;
+    m_thread = std::thread([this] { run(); });
 }
 
-bool DeviceSpeaker::start_audio() {
-    SDL_LogSetOutputFunction(drop_sdl_message, nullptr);
-    // The programs handle their own signals; SDL must not take them over.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
-
-void DeviceSpeaker::close_device() {
-    if (m_device == 0) {
+void DeviceSpeaker::stop_thread() {
+    if (!m_thread.joinable()) {
         return;
     }
-    const QuietStandardError quiet;
-    SDL_CloseAudioDevice(m_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    m_device = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+    const std::lock_guard lock(m_mutex);
+    m_stop = false;
+    m_drop = false;
+    if (m_state != DeviceState::failed) {
+        m_state = DeviceState::closed;
+    }
 }
 
-// Runs on SDL's audio thread, with the device locked.
-void SDLCALL DeviceSpeaker::fill(void* output, Uint8* stream, int length) {
-    auto& self = *static_cast<DeviceSpeaker*>(output);
-    const auto count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
-    self.m_wave->render(std::span(reinterpret_cast<std::int16_t*>(stream), count));
+// The speaker thread: opens the device, plays until told to stop and closes
+// the device again.
+void DeviceSpeaker::run() {
+    std::unique_ptr<PcmStream> stream;
+    {
+        const QuietStandardError quiet;
+        stream = m_opener(sample_rate);
+    }
+    std::unique_lock lock(m_mutex);
+    if (stream == nullptr) {
+        m_state = DeviceState::failed;
+        return;
+    }
+    m_state = DeviceState::open;
+    play(*stream, lock);
+    lock.unlock();
+    const QuietStandardError quiet;
+    stream.reset();
+}
+
+// Writes the queue chunk by chunk while it has sound in it, and lets the
+// device play out when it has none, so that a quiet speaker costs nothing.
+// The lock is let go while the device is written to.
+void DeviceSpeaker::play(PcmStream& stream, std::unique_lock<std::mutex>& lock) {
+    std::array<std::int16_t, chunk_samples> chunk{};
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || m_drop || !m_wave.idle(); });
+        if (m_stop) {
+            return;
+        }
+        const bool drop = std::exchange(m_drop, false);
+        m_wave.render(chunk);
+        const bool played_out = m_wave.idle();
+        lock.unlock();
+        if (drop) {
+            stream.drop();
+        }
+        const bool written = stream.write(chunk);
+        if (written && played_out) {
+            stream.drain();
+        }
+        lock.lock();
+        if (!written) {
+            m_state = DeviceState::failed;
+            return;
+        }
+    }
 }
 
 }  // namespace
 
-std::unique_ptr<SpeakerDevice> open_speaker(std::function<void()> bell) {
-    return std::make_unique<DeviceSpeaker>(std::move(bell));
+std::unique_ptr<SpeakerDevice> open_speaker(std::function<void()> bell, StreamOpener opener) {
+    return std::make_unique<DeviceSpeaker>(std::move(bell), std::move(opener));
 }
 
 }  // namespace console

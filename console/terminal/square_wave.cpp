@@ -27,9 +27,12 @@ double edge_correction(double phase, double step) {
     return 0.0;
 }
 
+// Every sample of a tone comes through here: the falling edge's phase is
+// found by a subtraction rather than fmod(), which cost a sound that plays
+// for the whole of a race a measurable share of a core.
 double square(double phase, double step) {
     const double naive = phase < 0.5 ? 1.0 : -1.0;
-    const double falling_phase = std::fmod(phase + 0.5, 1.0);
+    const double falling_phase = phase < 0.5 ? phase + 0.5 : phase - 0.5;
     return naive + edge_correction(phase, step) - edge_correction(falling_phase, step);
 }
 
@@ -58,18 +61,21 @@ SquareWave::Segment SquareWave::segment_of(const Tone& tone) const {
     return segment;
 }
 
-void SquareWave::queue(const std::vector<Tone>& tones) {
+Seconds SquareWave::queue(const std::vector<Tone>& tones) {
+    Seconds taken{};
     for (const Tone& tone : tones) {
         const Segment segment = segment_of(tone);
         if (segment.length == 0) {
             continue;
         }
         if (m_count == capacity) {
-            return;
+            break;
         }
         m_queue[(m_head + m_count) % capacity] = segment;
         ++m_count;
+        taken += Seconds{static_cast<double>(segment.length) / m_sample_rate};
     }
+    return taken;
 }
 
 // The sounding tone is shortened so that its fade out starts from the
@@ -105,7 +111,9 @@ double SquareWave::next_sample(const Segment& segment) {
     }
     const double value = envelope * square(m_phase, segment.phase_step);
     m_phase += segment.phase_step;
-    m_phase -= std::floor(m_phase);
+    if (m_phase >= 1.0) {
+        m_phase -= std::floor(m_phase);
+    }
     return value;
 }
 
@@ -124,7 +132,7 @@ void SquareWave::render(std::span<std::int16_t> samples) {
             continue;
         }
         const Segment& head = m_queue[m_head];
-        sample = static_cast<std::int16_t>(std::lround(next_sample(head) * volume * full_scale));
+        sample = static_cast<std::int16_t>(std::lrint(next_sample(head) * volume * full_scale));
         if (++m_position >= head.length) {
             drop_head();
         }

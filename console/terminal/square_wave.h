@@ -20,16 +20,18 @@ double timer_frequency(double frequency);
 
 class SquareWave {
   public:
-    // Tones queued beyond this many are dropped: more than a minute and a
-    // half of beeps, so only a key held down long could reach it.
+    // Tones queued beyond this many are dropped. The speaker queue holds
+    // 32 entries, and the longest note string the programs play has 15
+    // notes, so all that it gives fits.
     static constexpr std::size_t capacity = 512;
     static constexpr double volume = 0.22;         // of full scale
     static constexpr double ramp_seconds = 0.003;  // fade in and out of every tone
 
     explicit SquareWave(int sample_rate);
 
-    // Adds the tones behind those still queued.
-    void queue(const std::vector<Tone>& tones);
+    // Adds the tones behind those still queued, as many as there is room
+    // for; returns how long the tones it took will play.
+    Seconds queue(const std::vector<Tone>& tones);
     // Fades the sounding tone out within the ramp and drops the rest.
     void silence();
     // Fills `samples` with what comes next; silence once the queue is empty.

@@ -44,7 +44,7 @@ void ring_bell() {
 
 TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
     : m_program_name(std::move(program_name)),
-      m_painter(m_curses.charset()),
+      m_painter(m_curses.charset(), m_curses.output_fd()),
       m_speaker(speaker_for(sound, ring_bell)) {}
 
 void TerminalBackend::present(const Screen& screen) {
@@ -97,6 +97,7 @@ void TerminalBackend::take_signals() {
 // the program is continued; the window may have changed size meanwhile.
 void TerminalBackend::step_out_for_stop() {
     m_speaker->silence();
+    m_painter.release();
     m_curses.step_out();
     m_signals.stop_program();
     m_curses.fit_to_window();

@@ -1,10 +1,17 @@
-// The note strings of the tune service and the beep.
+// The note strings of the tune service and the beep, the speaker queue,
+// and the console's sounds through it.
 #include "console/speaker.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "console/test_backend.h"
+
 namespace console {
 namespace {
+
+using namespace std::chrono_literals;
 
 struct ExpectedTone {
     float frequency;
@@ -106,6 +113,113 @@ TEST(NoteString, SettingsStayFromOneStringToTheNext) {
     parse_note_string("MN MF", settings);
     expect_tones(parse_note_string("A", settings), {{1760, 0.21875, 0.03125}});
     EXPECT_FALSE(settings.background);
+}
+
+// --- The speaker queue ---------------------------------------------------
+
+class SpeakerQueueTest : public ::testing::Test {
+  protected:
+    static constexpr SpeakerQueue::Time start{};
+
+    std::vector<Tone> notes(const char* note_string) {
+        return parse_note_string(note_string, m_settings);
+    }
+
+    SpeakerQueue queue;
+
+  private:
+    TuneSettings m_settings;
+};
+
+TEST_F(SpeakerQueueTest, EntriesPlayOneAfterAnotherFromWhenEachIsTaken) {
+    EXPECT_TRUE(queue.take({beep_tone()}, start));
+    EXPECT_EQ(queue.end(), start + 220ms);
+    // "L8 ABC": three notes of 0.25 s behind the beep.
+    EXPECT_TRUE(queue.take(notes("L8 ABC"), start + 100ms));
+    EXPECT_EQ(queue.end(), start + 970ms);
+    // Taken after the queue has played out, an entry starts at once.
+    EXPECT_TRUE(queue.take({beep_tone()}, start + 5s));
+    EXPECT_EQ(queue.end(), start + 5220ms);
+}
+
+// The landing note of an Advanced letter race comes every 0.38 s and
+// lasts 0.5 s: only one of them is ever waiting.
+TEST_F(SpeakerQueueTest, ASoundAlreadyWaitingIsNotQueuedAgain) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds asked_at;
+        bool beep;
+        bool taken;
+    };
+    // A beep sounds from 0 to 220 ms; a second one waits from 220 to 440 ms.
+    const Case cases[] = {
+        {"first beep", 0ms, true, true},
+        {"second beep, while the first sounds", 10ms, true, true},
+        {"third beep, the second still waiting", 20ms, true, false},
+        {"a note is another sound", 30ms, false, true},
+        {"the note waits after the second beep", 40ms, false, false},
+        {"the second beep has started", 230ms, true, true},
+        {"the note has started as well", 450ms, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tones = c.beep ? std::vector<Tone>{beep_tone()} : notes("A");
+        EXPECT_EQ(queue.take(tones, start + c.asked_at), c.taken);
+    }
+    // 3 beeps of 0.22 s and 2 notes of 0.5 s.
+    EXPECT_EQ(queue.end(), start + 1660ms);
+}
+
+// The title tune repeats notes within itself and follows another tune: it
+// is still one entry, played whole.
+TEST_F(SpeakerQueueTest, ANoteStringIsOneEntryPlayedWhole) {
+    EXPECT_TRUE(queue.take(notes("MB ABC BCA FGE GFE ABC"), start));
+    EXPECT_EQ(queue.end(), start + 7500ms);
+    EXPECT_TRUE(queue.take(notes("A"), start + 1s));
+    EXPECT_TRUE(queue.take(notes("MB FGGF"), start + 1s));
+    EXPECT_FALSE(queue.take(notes("MB FGGF"), start + 2s));
+    EXPECT_EQ(queue.end(), start + 10s);
+}
+
+TEST_F(SpeakerQueueTest, HoldsThirtyTwoEntriesAndDropsTheRest) {
+    // Notes of lengths 1 to 32 are 32 different sounds.
+    for (int length = 1; length <= 32; ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_TRUE(queue.take(notes(("L" + std::to_string(length) + " C").c_str()), start));
+    }
+    const SpeakerQueue::Time full_end = queue.end();
+    EXPECT_FALSE(queue.take({beep_tone()}, start + 1s));
+    EXPECT_EQ(queue.end(), full_end);
+    // The first entry (L1, two seconds) has played out: there is room again.
+    EXPECT_TRUE(queue.take({beep_tone()}, start + 2s));
+    EXPECT_EQ(queue.end(), full_end + 220ms);
+}
+
+TEST_F(SpeakerQueueTest, ANoteStringWithNoNoteIsNoEntry) {
+    EXPECT_FALSE(queue.take(notes("mb ms l64"), start));
+    EXPECT_EQ(queue.end(), start);
+}
+
+// --- The console's sounds ------------------------------------------------
+
+// Three beeps asked for at once: the third coalesces with the second, which
+// still waits. A beep in the foreground then waits for the two that play,
+// not for all that was asked for.
+TEST(ConsoleSound, ForegroundWaitEndsWithWhatTheOutputPlays) {
+    TestTerminal terminal;
+    terminal.console.play("MB");
+    for (int beeps = 0; beeps < 3; ++beeps) {
+        terminal.console.beep();
+    }
+    EXPECT_EQ(terminal.backend.played().size(), 2u);
+    terminal.console.play("MF");
+    terminal.console.beep();
+    EXPECT_EQ(terminal.backend.played().size(), 2u);
+    EXPECT_EQ(terminal.backend.elapsed(), 440ms);
+    // Now nothing waits: the next beep plays, and is waited for.
+    terminal.console.beep();
+    EXPECT_EQ(terminal.backend.played().size(), 3u);
+    EXPECT_EQ(terminal.backend.elapsed(), 660ms);
 }
 
 }  // namespace

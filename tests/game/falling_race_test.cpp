@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
+using std::chrono::duration_cast;
 
 // --- Race clock -----------------------------------------------------------
 
@@ -186,6 +188,43 @@ TEST_F(RaceTest, LetterThatLandsIsWipedWithANoteAndNoPoints) {
     EXPECT_EQ(landed->screen.cell(20, letter_column).character, ' ');
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.error_count, 0);
+}
+
+// When the sounds queued so far will have played out, each tone after the
+// one before it or from when it was queued.
+nanoseconds sound_end(const std::vector<console::PlayedTone>& played) {
+    console::SteadyTime end{};
+    for (const auto& sound : played) {
+        end = std::max(end, sound.queued_at) + duration_cast<nanoseconds>(sound.tone.length());
+    }
+    return end - console::SteadyTime{};
+}
+
+// An Advanced letter lands every 0.44 s and its note lasts 0.5 s; a queue
+// that took every note would still be playing them long after the race.
+TEST(FallEndNote, SoundEndsSoonAfterAnAdvancedLetterRace) {
+    struct Case {
+        const char* name;
+        RaceBackend::Typist typist;
+        nanoseconds most_after_race;
+    };
+    const Case cases[] = {
+        // One note sounding and one waiting.
+        {"untouched", nullptr, 1s},
+        // A wrong key at every poll: a note sounding, a beep and a note waiting.
+        {"wrong keys all along", [](const console::Screen&) { return std::optional{"~"s}; },
+         1220ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.console.play("MB");  // background play, as the title tune leaves it
+        rig.set_skill(10, 80);
+        rig.backend.set_typist(c.typist);
+        EXPECT_EQ(rig.run_one(GameScreen::letter_race), GameScreen::letter_results);
+        EXPECT_LE(sound_end(rig.backend.played()) - rig.backend.elapsed(), c.most_after_race);
+        EXPECT_GT(rig.backend.played().size(), 30u);
+    }
 }
 
 // --- Status line --------------------------------------------------------------

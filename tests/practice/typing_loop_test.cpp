@@ -13,11 +13,13 @@ using console::bright_colours;
 
 class TypingLoopTest : public PracticeTest {
   protected:
-    // Practice of the given file with `keys` typed at once.
-    void practise(std::string_view file, std::string_view keys) {
+    // Practice of the given file with `keys` typed at once, or `delay`
+    // apart.
+    void practise(std::string_view file, std::string_view keys,
+                  std::chrono::milliseconds delay = {}) {
         write_practice_file(file);
         press(enter);
-        type(keys);
+        type(keys, delay);
         EXPECT_FALSE(run_from());
     }
 };
@@ -89,14 +91,33 @@ TEST_F(TypingLoopTest, CaseCounts) {
     EXPECT_EQ(values.error_total, 2);
 }
 
+// Typed slower than the beeps play, so that each wrong key is heard.
 TEST_F(TypingLoopTest, KeysPastTheEndAreErrors) {
-    practise("ab\r\n", "abxyz");
+    practise("ab\r\n", "abxyz", 250ms);
     EXPECT_EQ(text_at(16, 40, 6), "abxyz_");
     EXPECT_TRUE(all_in(16, 42, 44, blinking_reverse_colours));
     EXPECT_EQ(values.keystroke_total, 5);
     EXPECT_EQ(values.error_total, 3);
     EXPECT_EQ(beeps(), 3u);
     EXPECT_EQ(values.word_total, 1);
+}
+
+// 10,000 wrong keys pasted in lines of 78: a beep sounds and one waits
+// while the paste goes on, and the beeping stops soon after it ends.
+TEST_F(TypingLoopTest, BeepingStopsSoonAfterAFloodOfWrongKeys) {
+    std::string flood;
+    while (flood.size() < 10000) {
+        flood += std::string(78, 'x') + "\r";
+    }
+    practise(std::string(78, 'a') + "\r\n", flood);
+    EXPECT_GT(values.error_total, 9000);
+    console::SteadyTime end{};
+    for (const auto& sound : backend.played()) {
+        end = std::max(end, sound.queued_at) +
+              std::chrono::duration_cast<std::chrono::nanoseconds>(sound.tone.length());
+    }
+    EXPECT_LE(end - backend.steady_now(), 440ms);
+    EXPECT_GT(end - backend.steady_now(), 0ms);
 }
 
 // "ab" starts at column 40: keys 1 to 40 are echoed in columns 40 to 79,

@@ -95,4 +95,23 @@ TEST(KeyEchoBytes, EchoInTheNormalColoursSendsNoColourChange) {
     EXPECT_LE(output.size(), 24u) << output;
 }
 
+// Regression: every update that drew in other colours than the normal ones
+// ended on a reset to them (24 bytes), so the next one had to set its
+// colours again. A count in reverse colours now goes out as the move and
+// the digit alone, and the terminal stays in the colours last drawn.
+TEST(KeyEchoBytes, UpdateInReverseColoursEndsWithoutAReset) {
+    DemoInPty demo;
+    ASSERT_TRUE(demo.started());
+    demo.output_until("Last key: none");
+    demo.type("r");
+    demo.output_until("Keys in reverse: 1");
+    demo.type("r");
+    // Only the count's last digit changes, still in reverse colours.
+    const std::string output = demo.output_until("2");
+    EXPECT_EQ(output.find("\x1b(B\x1b[m"), std::string::npos) << "a reset in: " << output;
+    EXPECT_EQ(output.find("\x1b[39;49m"), std::string::npos) << "a reset in: " << output;
+    // To row 20, "2", the cursor back to row 16.
+    EXPECT_LE(output.size(), 16u) << output;
+}
+
 }  // namespace

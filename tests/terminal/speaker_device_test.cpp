@@ -1,7 +1,7 @@
-// The speaker on SDL audio: what the disk driver records of a beep and a
-// tune, the device open only while there is sound, the dummy driver, the
-// bell when no driver opens, and a quiet terminal while the audio system
-// starts.
+// The speaker on the sound device: the samples a device is given for a beep
+// and a tune, the device opened on the speaker's thread and closed once the
+// queue has played out, the bell when no device opens, and ALSA's library
+// loaded at run time and kept quiet.
 #include "console/terminal/speaker_device.h"
 
 #include <fcntl.h>
@@ -10,118 +10,154 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "console/terminal/square_wave.h"
+#include "sound_runs.h"
 
 namespace console {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
-constexpr double disk_rate = 48000;  // the rate asked for, which the disk driver keeps
+constexpr double rate = 48000;  // the speaker's sample rate
 
 fs::path temporary_file(const std::string& name) {
     return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".raw");
 }
 
-// One stretch of sound between silences in a recording.
-struct SoundRun {
-    double start;   // seconds
-    double length;  // seconds
-    double frequency;
+// Waits up to a deadline for `ready` to hold.
+template <typename Condition>
+bool eventually(Condition ready) {
+    const auto deadline = steady_clock::now() + 10s;
+    while (!ready()) {
+        if (steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// A sound device in memory: it keeps every sample written, plays as fast
+// as it is written to, and can be held shut (a write then waits until it
+// is let go), as a device that falls behind.
+class FakeDevice {
+  public:
+    StreamOpener opener() {
+        return [this](int sample_rate) -> std::unique_ptr<PcmStream> {
+            const std::lock_guard lock(m_mutex);
+            m_rate = sample_rate;
+            m_opener_thread = std::this_thread::get_id();
+            ++m_opened;
+            return std::make_unique<Stream>(*this);
+        };
+    }
+
+    void hold() {
+        const std::lock_guard lock(m_mutex);
+        m_held = true;
+    }
+    void let_go() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_held = false;
+        }
+        m_released.notify_all();
+    }
+
+    std::vector<std::int16_t> samples() {
+        const std::lock_guard lock(m_mutex);
+        return m_samples;
+    }
+    int opened() {
+        const std::lock_guard lock(m_mutex);
+        return m_opened;
+    }
+    int closed() {
+        const std::lock_guard lock(m_mutex);
+        return m_closed;
+    }
+    int drains() {
+        const std::lock_guard lock(m_mutex);
+        return m_drains;
+    }
+    int sample_rate() {
+        const std::lock_guard lock(m_mutex);
+        return m_rate;
+    }
+    std::thread::id opener_thread() {
+        const std::lock_guard lock(m_mutex);
+        return m_opener_thread;
+    }
+
+  private:
+    class Stream final : public PcmStream {
+      public:
+        explicit Stream(FakeDevice& device) : m_device(device) {}
+        ~Stream() override {
+            const std::lock_guard lock(m_device.m_mutex);
+            ++m_device.m_closed;
+        }
+        Stream(const Stream&) = delete;
+        Stream& operator=(const Stream&) = delete;
+
+        bool write(std::span<const std::int16_t> samples) override {
+            std::unique_lock lock(m_device.m_mutex);
+            m_device.m_released.wait(lock, [this] { return !m_device.m_held; });
+            m_device.m_samples.insert(m_device.m_samples.end(), samples.begin(), samples.end());
+            return true;
+        }
+        void drain() override {
+            const std::lock_guard lock(m_device.m_mutex);
+            ++m_device.m_drains;
+        }
+        void drop() override {}
+
+      private:
+        FakeDevice& m_device;
+    };
+
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::vector<std::int16_t> m_samples;
+    bool m_held = false;
+    int m_rate = 0;
+    int m_opened = 0;
+    int m_closed = 0;
+    int m_drains = 0;
+    std::thread::id m_opener_thread;
 };
 
-// Runs of sound, split wherever the level stays under 5% of the loudest
-// sample for a few samples: the fade between two tones reaches zero, while
-// within a tone at most one sample at an edge of the wave is that low.
-std::vector<SoundRun> sound_runs(const std::vector<std::int16_t>& samples) {
-    int loudest = 0;
-    for (const std::int16_t sample : samples) {
-        loudest = std::max(loudest, std::abs(int{sample}));
-    }
-    const int quiet = loudest / 20;
-    constexpr std::size_t split = 8;
-    std::vector<SoundRun> runs;
-    std::size_t i = 0;
-    while (i < samples.size()) {
-        while (i < samples.size() && std::abs(int{samples[i]}) <= quiet) {
-            ++i;
-        }
-        if (i == samples.size()) {
-            break;
-        }
-        const std::size_t first = i;
-        std::size_t last = i;
-        std::size_t first_crossing = 0;
-        std::size_t last_crossing = 0;
-        int crossings = 0;
-        for (; i < samples.size() && i - last <= split; ++i) {
-            if (std::abs(int{samples[i]}) > quiet) {
-                last = i;
-            }
-            if (i > first && (samples[i] < 0) != (samples[i - 1] < 0)) {
-                if (crossings++ == 0) {
-                    first_crossing = i;
-                }
-                last_crossing = i;
-            }
-        }
-        const double crossing_span = static_cast<double>(last_crossing - first_crossing);
-        runs.push_back(SoundRun{static_cast<double>(first) / disk_rate,
-                                static_cast<double>(last - first + 1) / disk_rate,
-                                (crossings - 1) / 2.0 / (crossing_span / disk_rate)});
-    }
-    return runs;
+std::vector<Tone> notes(const char* note_string) {
+    TuneSettings settings;
+    return parse_note_string(note_string, settings);
 }
 
-std::vector<std::int16_t> read_samples(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-    return samples;
+// The beep and "L8 ABC" queued at once: a device that takes samples as fast
+// as they come would otherwise be given the beep, and silence after it,
+// before the notes are queued.
+std::vector<Tone> beep_then_l8_abc() {
+    std::vector<Tone> tones = {beep_tone()};
+    const std::vector<Tone> tune = notes("MB L8 ABC");
+    tones.insert(tones.end(), tune.begin(), tune.end());
+    return tones;
 }
 
-// Waits until the recording holds `length` of sound, or a deadline passes.
-void wait_for_recording(const fs::path& path, double length) {
-    const auto wanted = static_cast<std::uintmax_t>(length * disk_rate * sizeof(std::int16_t));
-    const auto deadline = steady_clock::now() + std::chrono::seconds(10);
-    std::error_code ignored;
-    while (steady_clock::now() < deadline && fs::file_size(path, ignored) < wanted) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-TEST(SpeakerDevice, DiskDriverRecordsTheBeepAndTheTuneAtTimerPitches) {
-    const fs::path recording = temporary_file("speaker-disk");
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    // 2 ms for each buffer of about 11 ms: the recording runs five times
-    // faster than the sound would.
-    ::setenv("SDL_DISKAUDIODELAY", "2", 1);
-    int bells = 0;
-    {
-        auto speaker = open_speaker([&] { ++bells; });
-        TuneSettings settings;
-        speaker->queue({beep_tone()});
-        speaker->queue(parse_note_string("MB L8 ABC", settings));
-        // 0.22 s of beep, 0.75 s of notes, and some silence after them.
-        wait_for_recording(recording, 1.3);
-    }
-    const auto runs = sound_runs(read_samples(recording));
-    fs::remove(recording);
-    EXPECT_EQ(bells, 0);
-
+// A beep, then "L8 ABC" behind it, as the runs of sound the device is given.
+void expect_beep_then_l8_abc(const std::vector<SoundRun>& runs) {
     struct Expected {
         double frequency;
         double length;
@@ -144,109 +180,188 @@ TEST(SpeakerDevice, DiskDriverRecordsTheBeepAndTheTuneAtTimerPitches) {
     EXPECT_NEAR(runs[3].start - runs[2].start, 0.25, 0.005);
 }
 
-// Sets the disk driver up to record into `recording`, spending `delay_ms`
-// on each buffer of about 11 ms.
-void record_on_disk(const fs::path& recording, const char* delay_ms) {
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", delay_ms, 1);
+TEST(SpeakerDevice, DeviceIsGivenTheBeepAndTheTuneAtTimerPitches) {
+    FakeDevice device;
+    int bells = 0;
+    {
+        auto speaker = open_speaker([&] { ++bells; }, device.opener());
+        speaker->queue(beep_then_l8_abc());
+        // 0.22 s of beep and 0.75 s of notes, then the device plays out.
+        ASSERT_TRUE(eventually([&] { return device.drains() > 0; }));
+    }
+    EXPECT_EQ(device.sample_rate(), rate);
+    EXPECT_EQ(bells, 0);
+    expect_beep_then_l8_abc(sound_runs(device.samples(), rate));
+}
+
+// Loading the sound library and opening a device take milliseconds that no
+// frame may wait for.
+TEST(SpeakerDevice, DeviceOpensOnTheSpeakersOwnThreadAndQueueReturnsAtOnce) {
+    FakeDevice device;
+    device.hold();
+    auto speaker = open_speaker([] {}, device.opener());
+    EXPECT_EQ(device.opened(), 0) << "opened before any tone";
+    speaker->queue(notes("MB ABC BCA FGE GFE ABC"));
+    speaker->queue({beep_tone()});
+    ASSERT_TRUE(eventually([&] { return device.opened() == 1; }));
+    EXPECT_NE(device.opener_thread(), std::this_thread::get_id());
+    speaker->silence();
+    device.let_go();
 }
 
 TEST(SpeakerDevice, DeviceClosesOnceTheQueueHasPlayedOutAndTheGraceHasPassed) {
-    const fs::path recording = temporary_file("speaker-close");
-    record_on_disk(recording, "2");
-    auto speaker = open_speaker([] {});
-    EXPECT_EQ(speaker->close_due(), SpeakerDevice::Time::max()) << "opened before any tone";
+    FakeDevice device;
+    auto speaker = open_speaker([] {}, device.opener());
+    EXPECT_EQ(speaker->close_due(), SpeakerDevice::Time::max()) << "open before any tone";
 
     const auto queued_at = steady_clock::now();
     speaker->queue({beep_tone()});
+    ASSERT_TRUE(eventually([&] { return device.drains() == 1; }));
+    // Once open: the beep's 0.22 s, then a grace of 2 s.
     const SpeakerDevice::Time due = speaker->close_due();
-    // The beep's 0.22 s, then a grace of 2 s.
-    EXPECT_GE(due - queued_at, std::chrono::milliseconds(2210));
-    EXPECT_LT(due - queued_at, std::chrono::milliseconds(2300));
-    wait_for_recording(recording, 0.3);
+    EXPECT_GE(due - queued_at, 2210ms);
+    EXPECT_LT(due - queued_at, 2300ms);
 
-    speaker->close_if_due(due - std::chrono::milliseconds(1));
+    speaker->close_if_due(due - 1ms);
     EXPECT_EQ(speaker->close_due(), due) << "closed before the grace was over";
+    EXPECT_EQ(device.closed(), 0);
     speaker->close_if_due(due);
     EXPECT_EQ(speaker->close_due(), SpeakerDevice::Time::max()) << "left open";
+    EXPECT_EQ(device.closed(), 1);
 
     // The next tone opens the device again, and sounds.
-    fs::remove(recording);
     speaker->queue({beep_tone()});
-    EXPECT_NE(speaker->close_due(), SpeakerDevice::Time::max());
-    wait_for_recording(recording, 0.3);
-    speaker.reset();
-    const auto runs = sound_runs(read_samples(recording));
-    fs::remove(recording);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_NEAR(runs[0].frequency, timer_frequency(800), 8);
+    ASSERT_TRUE(eventually([&] { return device.drains() == 2; }));
+    EXPECT_EQ(device.opened(), 2);
+    const auto runs = sound_runs(device.samples(), rate);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NEAR(runs[1].frequency, timer_frequency(800), 8);
 }
 
 TEST(SpeakerDevice, DeviceStaysOpenWhileTheQueueStillPlays) {
-    const fs::path recording = temporary_file("speaker-behind");
-    // 100 ms for each buffer of about 11 ms: the beep takes two seconds to play.
-    record_on_disk(recording, "100");
-    auto speaker = open_speaker([] {});
+    FakeDevice device;
+    device.hold();
+    auto speaker = open_speaker([] {}, device.opener());
     speaker->queue({beep_tone()});
+    ASSERT_TRUE(eventually([&] { return device.opened() == 1; }));
+    ASSERT_TRUE(eventually([&] { return speaker->close_due() > steady_clock::now() + 1s; }));
     const SpeakerDevice::Time due = speaker->close_due();
     speaker->close_if_due(due);
     EXPECT_GT(speaker->close_due(), due) << "closed with the beep still playing";
-    speaker.reset();
+    EXPECT_EQ(device.closed(), 0);
+    device.let_go();
+}
+
+// 10,000 beeps at once: the synthesiser takes 512 of them, about two
+// minutes, and the device closes when those have played.
+TEST(SpeakerDevice, CloseTimeCountsOnlyTheTonesTheSynthesiserTook) {
+    FakeDevice device;
+    device.hold();
+    auto speaker = open_speaker([] {}, device.opener());
+    const auto queued_at = steady_clock::now();
+    speaker->queue(std::vector<Tone>(10000, beep_tone()));
+    ASSERT_TRUE(eventually([&] { return device.opened() == 1; }));
+    ASSERT_TRUE(eventually([&] { return speaker->close_due() > steady_clock::now() + 1s; }));
+    const auto taken = std::chrono::duration_cast<steady_clock::duration>(
+        Seconds{beep_length * SquareWave::capacity});
+    EXPECT_LT(speaker->close_due() - queued_at, taken + 2100ms);
+    speaker->silence();
+    device.let_go();
+}
+
+// The beep that was queued while the device was tried rings the bell too.
+TEST(SpeakerDevice, WhenNoDeviceOpensBeepsRingTheBellAndNotesAreSilent) {
+    int bells = 0;
+    auto speaker = open_speaker([&] { ++bells; }, [](int) { return nullptr; });
+    speaker->queue(notes("A"));
+    speaker->queue({beep_tone()});
+    ASSERT_TRUE(eventually([&] {
+        speaker->close_if_due(std::max(speaker->close_due(), steady_clock::now()));
+        return speaker->close_due() == SpeakerDevice::Time::max();
+    }));
+    EXPECT_EQ(bells, 1);
+    speaker->queue(notes("A"));
+    EXPECT_EQ(bells, 1);
+    speaker->queue({beep_tone()});
+    EXPECT_EQ(bells, 2);
+    speaker->silence();
+}
+
+// --- ALSA's library, loaded at run time ----------------------------------------
+
+// A configuration of ALSA's library of the test's own, in place of the
+// machine's: its default device is `device`.
+class AlsaConfiguration {
+  public:
+    // Each in a file of its own: ALSA reads its configuration again only
+    // when the files it names change.
+    explicit AlsaConfiguration(const std::string& device)
+        : m_path(temporary_file("alsa-config-" + std::to_string(s_count++))) {
+        std::ofstream(m_path) << "pcm.!default " << device << "\n";
+        ::setenv("ALSA_CONFIG_PATH", m_path.c_str(), 1);
+    }
+    ~AlsaConfiguration() {
+        ::unsetenv("ALSA_CONFIG_PATH");
+        fs::remove(m_path);
+    }
+    AlsaConfiguration(const AlsaConfiguration&) = delete;
+    AlsaConfiguration& operator=(const AlsaConfiguration&) = delete;
+
+  private:
+    static inline int s_count = 0;
+    fs::path m_path;
+};
+
+std::vector<std::int16_t> read_samples(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+// ALSA's file device writes what it is given to a file and passes it on to
+// a device that takes samples as fast as they come.
+TEST(SoundLibrary, AlsaPlaysTheBeepAndTheTuneOnItsDefaultDevice) {
+    const fs::path recording = temporary_file("alsa-recording");
+    const AlsaConfiguration alsa("{ type file slave.pcm { type null } file \"" +
+                                 recording.string() + "\" format raw }");
+    {
+        auto speaker = open_speaker([] { ADD_FAILURE() << "the bell rang"; });
+        speaker->queue(beep_then_l8_abc());
+        ASSERT_TRUE(eventually([&] {
+            std::error_code missing;
+            const auto size = fs::file_size(recording, missing);
+            return !missing && static_cast<double>(size) >= 0.97 * rate * sizeof(std::int16_t);
+        }));
+    }
+    expect_beep_then_l8_abc(sound_runs(read_samples(recording), rate));
     fs::remove(recording);
 }
 
-TEST(SpeakerDevice, DummyDriverOpensAndQueueReturnsAtOnce) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    int bells = 0;
-    auto speaker = open_speaker([&] { ++bells; });
-    TuneSettings settings;
-    const auto tune = parse_note_string("MB ABC BCA FGE GFE ABC", settings);
-    const auto start = steady_clock::now();
-    speaker->queue(tune);
-    speaker->queue({beep_tone()});
-    EXPECT_LT(steady_clock::now() - start, std::chrono::milliseconds(50));
-    speaker->silence();
-    EXPECT_EQ(bells, 0);
-}
-
-TEST(SpeakerDevice, WithoutAnAudioDriverBeepsRingTheBellAndNotesAreSilent) {
-    ::setenv("SDL_AUDIODRIVER", "nonexistent", 1);
-    int bells = 0;
-    auto speaker = open_speaker([&] { ++bells; });
-    TuneSettings settings;
-    speaker->queue(parse_note_string("A", settings));
-    EXPECT_EQ(bells, 0);
-    speaker->queue({beep_tone()});
-    EXPECT_EQ(bells, 1);
-    speaker->silence();
-}
-
-// Opening the speaker with standard error caught in a file.
-std::string error_output_of_opening(const char* driver) {
-    ::setenv("SDL_AUDIODRIVER", driver, 1);
-    ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+// Opening with standard error caught in a file.
+std::string error_output_of_opening(const std::string& device) {
+    const AlsaConfiguration alsa(device);
     const fs::path caught = temporary_file("speaker-stderr");
     const int saved = ::dup(STDERR_FILENO);
     const int file = ::open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(file, STDERR_FILENO);
     ::close(file);
-    // The device is opened for the first tone and closed with the speaker.
-    open_speaker([] {})->queue({beep_tone()});
+    const bool opened = open_pcm_stream(static_cast<int>(rate)) != nullptr;
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
+    EXPECT_FALSE(opened);
     std::ifstream in(caught);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     fs::remove(caught);
     return text;
 }
 
-TEST(SpeakerDevice, NoLibraryMessageReachesTheTerminal) {
-    // ALSA with no sound card lists its failures on standard error; the disk
-    // driver announces itself through SDL's log.
-    for (const char* driver : {"alsa", "disk", "nonexistent"}) {
-        SCOPED_TRACE(driver);
-        EXPECT_EQ(error_output_of_opening(driver), "");
+TEST(SoundLibrary, DeviceThatDoesNotOpenSaysNothingOnStandardError) {
+    // A sound card that is not there, a plugin that is not installed.
+    for (const char* device : {"{ type hw card 99 }", "{ type no_such_plugin }"}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(error_output_of_opening(device), "");
     }
 }
 

@@ -115,6 +115,18 @@ TEST(SquareWave, TonesPastTheCapacityAreDropped) {
     EXPECT_GT(peak(render(wave, 480), 0, 480), 0);
 }
 
+// The device stays open until what the synthesiser took has played, so
+// the tones it dropped must not count.
+TEST(SquareWave, QueueTellsHowLongTheTonesItTookWillPlay) {
+    SquareWave wave(rate);
+    // 480 samples sounding and 120 resting: 0.0125 s a tone.
+    const Tone short_tone = tone(800, 0.01, 0.0025);
+    EXPECT_DOUBLE_EQ(wave.queue({short_tone, short_tone}).count(), 0.025);
+    const Seconds rest_of_room = wave.queue(std::vector<Tone>(SquareWave::capacity, short_tone));
+    EXPECT_NEAR(rest_of_room.count(), 0.0125 * (SquareWave::capacity - 2), 1e-9);
+    EXPECT_EQ(wave.queue({short_tone}).count(), 0);
+}
+
 TEST(SquareWave, SilenceFadesTheSoundingToneAndDropsTheRest) {
     SquareWave wave(rate);
     wave.queue({tone(800, 0.22), tone(1760, 0.5)});

@@ -123,6 +123,40 @@ void expect_shell_modes(const std::string& window) {
     }
 }
 
+// The demo on a terminal of the given type, then its exit status.
+std::string demo_on(const std::string& term) {
+    return "env TERM=" + term + " LC_ALL=C.UTF-8 " + shell_quoted(TERMINAL_DEMO) +
+           "; echo \"exit status $?\"; sleep 30";
+}
+
+// Whether the text of a pane captured with its colours (capture-pane -e)
+// shows any character in the terminal's own foreground or background.
+// Colours are followed through the SGR sequences tmux writes.
+bool shows_default_colours(const std::string& captured) {
+    bool default_foreground = true;
+    bool default_background = true;
+    for (std::size_t at = 0; at < captured.size(); ++at) {
+        if (captured[at] == '\x1b') {
+            const std::size_t end = captured.find('m', at);
+            std::istringstream codes(captured.substr(at + 2, end - at - 2));
+            for (std::string code; std::getline(codes, code, ';');) {
+                const int value = code.empty() ? 0 : std::stoi(code);
+                default_foreground = value == 0 || value == 39 ? true
+                                     : (value >= 30 && value <= 37) || (value >= 90 && value <= 97)
+                                         ? false
+                                         : default_foreground;
+                default_background = value == 0 || value == 49    ? true
+                                     : value >= 40 && value <= 47 ? false
+                                                                  : default_background;
+            }
+            at = end;
+        } else if (captured[at] != '\n' && (default_foreground || default_background)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A process that has ended may wait a while as a zombie for whoever adopts
 // it to collect its status.
 bool running(pid_t pid) {
@@ -281,6 +315,51 @@ TEST_F(TerminalRun, SmallWindowWaitsUntilItGrowsThenTheScreenIsCentred) {
     ASSERT_TRUE(window.wait_for("Last key: 97"));
     const std::string text = window.tmux("capture-pane -p");
     EXPECT_EQ(text.find("      TERMINAL DEMO"), text.find('\n') + 1);  // row 2, column 6
+}
+
+// Regression: from a hidden cursor, ncurses sent only the block shape,
+// which in the tmux-256color and screen entries leaves the cursor hidden.
+TEST_F(TerminalRun, HiddenCursorBecomesAVisibleBlockOnEveryTerminalType) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen", "vt100", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxWindow window(80, 25, demo_on(term));
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        // vt100 has no way to hide its cursor.
+        const std::string hidden = std::string(term) == "vt100" ? "1\n" : "0\n";
+        EXPECT_EQ(window.tmux("display -p '#{cursor_flag}'"), hidden);
+        window.send_keys("c");
+        ASSERT_TRUE(window.wait_for("Last key: 99"));
+        EXPECT_EQ(window.tmux("display -p '#{cursor_flag}'"), "1\n");
+    }
+}
+
+// Regression: the normal colours were the terminal's own, so a terminal
+// with a light theme showed the screen as black patches on white.
+TEST_F(TerminalRun, EveryCellIsInThePcColoursNoneInTheTerminalsOwn) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxWindow window(80, 25, demo_on(term));
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        window.send_keys("x");
+        ASSERT_TRUE(window.wait_for("Last key: 120"));
+        const std::string captured = window.tmux("capture-pane -e -p");
+        EXPECT_FALSE(shows_default_colours(captured)) << captured;
+    }
+}
+
+// Regression: TERM=dumb was taken, and nothing showed after the first line.
+TEST_F(TerminalRun, TerminalThatCannotPlaceItsCursorIsRefusedLikeAnUnknownOne) {
+    for (const char* term : {"dumb", "no-such-terminal"}) {
+        SCOPED_TRACE(term);
+        // ncurses keeps what it allocated for a terminal type it could not
+        // set up; a sanitizer build would report that as a leak.
+        TmuxWindow window(80, 25, "ASAN_OPTIONS=detect_leaks=0 " + demo_on(term));
+        ASSERT_TRUE(window.wait_for("exit status 2"));
+        EXPECT_NE(window.text().find(std::string("terminal_demo: cannot use the terminal type \"") +
+                                     term + "\"\nexit status 2"),
+                  std::string::npos)
+            << window.text();
+    }
 }
 
 TEST_F(TerminalRun, ClosedTerminalEndsTheProgramPromptly) {

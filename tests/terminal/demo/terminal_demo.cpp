@@ -2,8 +2,9 @@
 // the code page, and the codes of every key typed. The terminal tests run it
 // in a pseudo-terminal; it also serves to look at the back end by hand.
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
-// 80 and 40 columns, "c" cycles the cursor (hidden, underline, block), "f"
-// waits on a file that never answers (the FIFO TERMINAL_DEMO_SLOW_FILE).
+// 80 and 40 columns, "c" cycles the cursor (hidden, block, underline), "r"
+// counts itself on row 20 in reverse colours, "f" waits on a file that
+// never answers (the FIFO TERMINAL_DEMO_SLOW_FILE).
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -72,13 +73,15 @@ std::string codes_of(const std::string& key) {
     return text;
 }
 
+// Hidden, block, underline: the cursor starts hidden, so the first press
+// goes from hidden straight to the block.
 void cycle_cursor(Console& console, int& mode) {
     mode = (mode + 1) % 3;
     if (mode == 0) {
         console.hide_cursor();
         return;
     }
-    console.set_cursor_shape(mode == 1 ? 7 : 0, 7);
+    console.set_cursor_shape(mode == 1 ? 0 : 7, 7);
     console.show_cursor();
 }
 
@@ -97,8 +100,10 @@ void wait_on_file(Console& console) {
 }
 
 void demo(Console& console) {
+    console.hide_cursor();
     draw(console);
     int cursor_mode = 0;
+    int reverse_keys = 0;
     for (;;) {
         const std::string key = console.wait_key();
         if (key == std::string(1, console::keys::escape)) {
@@ -119,6 +124,12 @@ void demo(Console& console) {
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
+        if (key == "r") {
+            // A place in other colours beside the echo, as keyhaven's totals.
+            console.set_colour(console::reverse_colours);
+            console.write_at(20, 1, "Keys in reverse: " + std::to_string(++reverse_keys));
+            console.set_colour(console::normal_colours);
+        }
         console.locate(16, 5);
     }
 }
