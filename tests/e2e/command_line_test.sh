@@ -72,7 +72,7 @@ echo "ok: keyhaven FILE"
 type_one_error() {
     tmx kill-server
     rm -f "$E2E_LOGS/raw"
-    start_program "SDL_AUDIODRIVER=nonexistent $BIN_DIR/keyhaven $1 notes.txt"
+    start_program "ALSA_CONFIG_PATH=/nonexistent $BIN_DIR/keyhaven $1 notes.txt"
     wait_for "Hit ◄─┘ to go on  +Hit F1"
     keys Enter
     wait_for "^ +my own line$"

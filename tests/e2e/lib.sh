@@ -62,7 +62,7 @@ start_program() {
     E2E_SERVER="$E2E_SERVER_NAME-$E2E_SERVERS"
     rm -f "$go"
     tmx new-session -d -s "$E2E_PANE" -x "$width" -y "$height" -c "$E2E_WORK" \
-        "trap : INT; while [ ! -e '$go' ]; do sleep 0.01; done; ${E2E_PREFIX:-} env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy $*; echo \"[exit \$?]\"; printf 'modes: '; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' '; echo; sleep 30"
+        "trap : INT; while [ ! -e '$go' ]; do sleep 0.01; done; ${E2E_PREFIX:-} env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 $*; echo \"[exit \$?]\"; printf 'modes: '; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' '; echo; sleep 30"
     tmx set-option -t "$E2E_PANE" remain-on-exit on >/dev/null
     tmx pipe-pane -t "$E2E_PANE" "cat >> '$E2E_LOGS/raw'"
     touch "$go"

@@ -27,7 +27,7 @@ class DemoInPty {
         if (m_pid == 0) {
             ::setenv("TERM", "xterm-256color", 1);
             ::setenv("LC_ALL", "C.UTF-8", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::setenv("ALSA_CONFIG_PATH", "/nonexistent", 1);
             ::execl(TERMINAL_DEMO, TERMINAL_DEMO, static_cast<char*>(nullptr));
             ::_exit(127);
         }

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "console/speaker.h"
 
 namespace console {
 namespace {
 
 TEST(SoundChoice, QuietRingsNoBellWhereTonesWould) {
-    ::setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    // A sound library configuration that names no device, so that no
+    // device opens here even on a machine with one.
+    ::setenv("ALSA_CONFIG_PATH", "/nonexistent", 1);
     TuneSettings settings;
     const auto tune = parse_note_string("MB ABC", settings);
     for (const Sound sound : {Sound::tones, Sound::quiet}) {
@@ -20,6 +25,14 @@ TEST(SoundChoice, QuietRingsNoBellWhereTonesWould) {
         auto speaker = speaker_for(sound, [&] { ++bells; });
         speaker->queue({beep_tone()});
         speaker->queue(tune);
+        // The device is tried on the speaker's own thread; the back end's
+        // waits look in until the try has ended.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (speaker->close_due() != SpeakerDevice::Time::max() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_until(std::min(speaker->close_due(), deadline));
+            speaker->close_if_due(std::chrono::steady_clock::now());
+        }
         speaker->silence();
         EXPECT_EQ(bells, sound == Sound::quiet ? 0 : 1);
         if (sound == Sound::quiet) {
