@@ -3,7 +3,11 @@
 // in a pseudo-terminal; it also serves to look at the back end by hand.
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
 // 80 and 40 columns, "c" cycles the cursor (hidden, underline, block).
+// Started as "terminal_demo history" it also lists the codes of the keys
+// typed on row 15, so a test can see that a key came alone; "h" clears
+// the list.
 #include <unistd.h>
+#include <cstring>
 #include <string>
 
 #include "console/error_stop.h"
@@ -79,9 +83,18 @@ void cycle_cursor(Console& console, int& mode) {
     console.show_cursor();
 }
 
-void demo(Console& console) {
+enum class History { hidden, shown };
+
+void add_to_history(Console& console, std::string& history, const std::string& key) {
+    history = key == "h" ? "" : history + (history.empty() ? "" : " | ") + codes_of(key);
+    console.set_colour(console::normal_colours);
+    console.write_at(15, 1, "Keys: " + history + std::string(74 - history.size(), ' '));
+}
+
+void demo(Console& console, History shown) {
     draw(console);
     int cursor_mode = 0;
+    std::string history;
     for (;;) {
         const std::string key = console.wait_key();
         if (key == std::string(1, console::keys::escape)) {
@@ -99,12 +112,18 @@ void demo(Console& console) {
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
+        if (shown == History::shown) {
+            add_to_history(console, history, key);
+        }
         console.locate(16, 5);
     }
 }
 
 }  // namespace
 
-int main() {
-    return console::run_program("terminal_demo", demo);
+int main(int argc, char** argv) {
+    const History shown =
+        argc > 1 && std::strcmp(argv[1], "history") == 0 ? History::shown : History::hidden;
+    return console::run_program("terminal_demo",
+                                [shown](Console& console) { demo(console, shown); });
 }
