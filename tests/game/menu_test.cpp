@@ -159,6 +159,8 @@ TEST_F(MenuTest, NameFieldDropsEnterAndTakesBackspace) {
         {"Anx" + backspace + "n ", "Ann", "Ann"},
         {backspace + "Bo ", "Bo", "Bo"},
         {"Al" + backspace + backspace + " ", " ", ""},
+        // Ctrl-J (code 10) is not Enter: it is stored, and echoed as a dot.
+        {"A\nn ", "A\nn", "A\xfan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.typed));

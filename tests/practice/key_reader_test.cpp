@@ -42,12 +42,12 @@ TEST_F(KeyReaderTest, SecondF1RestartsAndTypingGoesOn) {
     EXPECT_EQ(text_at(16, 39, 2), "a_");
 }
 
-// Backspace, Tab, the arrows and the other function keys are dropped at
-// every waiting point; so are characters above 126.
+// Backspace, Tab, Ctrl-J, the arrows and the other function keys are
+// dropped at every waiting point; so are characters above 126.
 TEST_F(KeyReaderTest, KeysWithoutAUseAreDropped) {
     press(enter);
     for (const std::string& key :
-         {std::string(1, '\b'), std::string(1, '\t'),
+         {std::string(1, '\b'), std::string(1, '\t'), std::string(1, '\n'),
           console::keys::extended(console::keys::scan_up), console::keys::function_key(2),
           console::keys::function_key(10), console::keys::code(127), console::keys::code(200)}) {
         press(key);
