@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "backend.h"
+#include "keys.h"
 #include "numbers.h"
 #include "screen.h"
 #include "speaker.h"
@@ -45,11 +46,11 @@ class Console {
     const Screen& screen() const { return m_screen; }
 
     // Keyboard. Every wait shows what was drawn first.
-    std::string key_poll();
+    std::optional<Key> key_poll();
     // Polls until a key comes, waiting in the operating system meanwhile.
-    std::string wait_key();
-    // As wait_key, but gives up at the deadline and then returns "".
-    std::string wait_key_until(SteadyTime deadline);
+    Key wait_key();
+    // As wait_key, but gives up at the deadline with no key.
+    std::optional<Key> wait_key_until(SteadyTime deadline);
     // Drops every key that waits.
     void empty_keyboard();
     // Gives function key n (1 to 10) a text of up to 15 characters, which a
@@ -83,7 +84,7 @@ class Console {
     void present();
 
   private:
-    std::string translate(std::string key);
+    Key translate(Key key);
     void queue_tones(const std::vector<Tone>& tones);
 
     Backend& m_backend;

@@ -142,8 +142,8 @@ void draw_word_practice_page(console::Console& console, const GameState& state) 
 // 133. The pages it leads to by F1, F2 and the last word give them their
 // usual codes back as they are drawn; the way out by ESC does it here.
 GameScreen word_practice_page(console::Console& console, GameState& state) {
-    console.set_function_key_text(1, f3_key);
-    console.set_function_key_text(2, word_practice_back_key);
+    give_function_key(console, 1, f3_key);
+    give_function_key(console, 2, word_practice_back_key);
     draw_word_practice_page(console, state);
     for (int done = 0; done < practice_word_count(state); ++done) {
         const int number = draw_item_number(console, state, words_per_level);

@@ -19,7 +19,7 @@ constexpr float window_factor = 0.8f;
 // Each row of the hit arrow stays this long, as a drawing at the PC's speed
 // would show it, so that the arrow can be seen shooting up.
 constexpr std::chrono::milliseconds arrow_row_pause{3};
-const std::string hit_arrow = console::keys::code(24);
+constexpr std::string_view hit_arrow = "\x18";
 
 int two_digits(std::string_view text, std::size_t position) {
     return (text[position] - '0') * 10 + (text[position + 1] - '0');
@@ -146,11 +146,11 @@ console::SteadyTime FallingRace::next_step_end() {
 // every key goes to the section's key handler.
 KeyAnswer FallingRace::poll_window(RaceSection& section, console::SteadyTime step_end) {
     while (m_console.steady_now() < step_end) {
-        const std::string key = m_console.wait_key_until(step_end);
-        if (key.empty()) {
+        const std::optional<console::Key> key = m_console.wait_key_until(step_end);
+        if (!key) {
             continue;
         }
-        const KeyAnswer answer = section.handle_key(key);
+        const KeyAnswer answer = section.handle_key(*key);
         if (answer.effect != KeyEffect::go_on) {
             return answer;
         }
@@ -179,13 +179,6 @@ namespace {
 constexpr int pause_typing_row = 12;
 constexpr int last_typing_row = 24;
 
-// Only printable characters are echoed in the practice pause: function
-// keys, cursor keys, Backspace and the like would show as stray symbols of
-// the PC character set, which teach nothing.
-bool printable(const std::string& key) {
-    return key.size() == 1 && key[0] >= ' ' && key[0] <= '~';
-}
-
 // The echo stops at the last cell of row 24: writing there would wrap to a
 // line end that scrolls the score and the error list off the screen.
 bool room_to_echo(const console::Console& console) {
@@ -199,7 +192,7 @@ bool room_to_echo(const console::Console& console) {
 void record_error(GameState& state, char expected) {
     ++state.error_count;
     if (state.error_count <= key_buffer_places) {
-        state.key_buffer[state.error_count] = std::string(1, expected);
+        state.key_buffer[state.error_count] = console::keys::character(expected);
     }
 }
 
@@ -211,7 +204,7 @@ PauseExit practice_pause(console::Console& console, const PracticePrompts& promp
     console.locate(pause_typing_row, 1);
     console.show_cursor();
     for (;;) {
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (key == escape_key) {
             return PauseExit::main_menu;
         }
@@ -221,8 +214,11 @@ PauseExit practice_pause(console::Console& console, const PracticePrompts& promp
         if (key == enter_key || key == f1_key) {
             return PauseExit::way_on;
         }
-        if (printable(key) && room_to_echo(console)) {
-            console.write(key);
+        // Only printable characters are echoed: function keys, cursor keys,
+        // Backspace and the like would show as stray symbols of the PC
+        // character set, which teach nothing.
+        if (console::keys::printable(key) && room_to_echo(console)) {
+            console.write(key.text());
         }
     }
 }

@@ -61,7 +61,7 @@ class RaceSection {
     virtual std::string put_item(int number, int fall_row) = 0;
     // Judges one key that came during the fall. A hit's points are added
     // by the race; the section does everything else a key means.
-    virtual KeyAnswer handle_key(const std::string& key) = 0;
+    virtual KeyAnswer handle_key(console::Key key) = 0;
 };
 
 // One falling race, from the start of its race clock to the screen that

@@ -103,8 +103,8 @@ class LetterRace final : public RaceSection {
         return std::string(1, m_target);
     }
 
-    KeyAnswer handle_key(const std::string& key) override {
-        if (key.size() == 1 && key[0] == m_target) {
+    KeyAnswer handle_key(console::Key key) override {
+        if (key == console::keys::character(m_target)) {
             return KeyAnswer::hit();
         }
         if (key == escape_key) {
@@ -148,7 +148,7 @@ void write_error_lines(console::Console& console, const GameState& state) {
     console.line_end();
     console.write("Your error(s) were the letters ");
     for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place]);
+        console.write(state.key_buffer[place].text());
         console.write(",");
     }
     console.line_end();
@@ -165,7 +165,7 @@ constexpr PracticePrompts letter_prompts{
 GameScreen letter_introduction(console::Console& console, GameState& state) {
     draw_introduction(console, state);
     for (;;) {
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (key == f2_key) {
             hide_block_cursor(console);
             return state.advanced() ? GameScreen::main_menu : GameScreen::exercise_4;
@@ -174,7 +174,7 @@ GameScreen letter_introduction(console::Console& console, GameState& state) {
             hide_block_cursor(console);
             return GameScreen::main_menu;
         }
-        if (key == "f" || key == f1_key) {
+        if (key == console::keys::character('f') || key == f1_key) {
             hide_block_cursor(console);
             return GameScreen::letter_race;
         }

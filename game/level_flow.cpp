@@ -53,7 +53,7 @@ void draw_congratulations(console::Console& console, const GameState& state) {
 
 // The page that a key on the congratulations page leads to, tested in this
 // order; none for a key the page does not know.
-std::optional<GameScreen> congratulations_answer(const std::string& key, GameState& state) {
+std::optional<GameScreen> congratulations_answer(console::Key key, GameState& state) {
     const bool after_letters = state.finished_section == FinishedSection::letters;
     if (key == escape_key) {
         return GameScreen::main_menu;

@@ -79,9 +79,9 @@ void draw_menu(console::Console& console) {
 // The number a choice reads as: its first two characters (the one typed,
 // or the space itself when none was) by the value of a text.
 float choice_value(const GameState& state, int count) {
-    std::string text = state.key_buffer[1];
+    std::string text = state.key_buffer[1].text();
     if (count >= 2) {
-        text += state.key_buffer[2];
+        text += state.key_buffer[2].text();
     }
     return console::value_of_text(text);
 }
@@ -114,7 +114,7 @@ std::string typed_name(const GameState& state, int count) {
     }
     std::string name;
     for (int place = 1; place <= count; ++place) {
-        name.append(state.key_buffer[place]);
+        name.append(state.key_buffer[place].text());
     }
     return name;
 }
@@ -129,9 +129,9 @@ void read_player_name(console::Console& console, GameState& state) {
     state.player_name = typed_name(state, count);
 }
 
-std::optional<SkillLevel> skill_level_for(const std::string& key) {
+std::optional<SkillLevel> skill_level_for(console::Key key) {
     for (const SkillLevel& skill : skill_levels) {
-        if (key.size() == 1 && (key[0] == skill.key || key[0] == skill.key + ('a' - 'A'))) {
+        if (console::keys::either_case(key, skill.key)) {
             return skill;
         }
     }

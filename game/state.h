@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "console/keys.h"
+
 namespace game {
 
 inline constexpr int key_buffer_places = 80;
@@ -31,7 +33,7 @@ struct GameState {
 
     // Places 1 to 80 (place 0 unused): the entry fields, the keystroke
     // check and the error list of the latest race.
-    std::array<std::string, key_buffer_places + 1> key_buffer{};
+    std::array<console::Key, key_buffer_places + 1> key_buffer{};
     int error_count = 0;
     // Characters of the words completed in the word race, each with its
     // space; replaced by the words per minute on the word results page.

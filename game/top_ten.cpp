@@ -97,7 +97,7 @@ void wait_for_space_bar(console::Console& console) {
     console.line_end();
     console.write("PRESS THE SPACE BAR TO CONTINUE");
     console.line_end();
-    while (console.wait_key() != " ") {
+    while (console.wait_key() != console::keys::space) {
     }
 }
 

@@ -66,14 +66,14 @@ GameScreen page_before_words(const GameState& state) {
 
 // The keys that the two pages before the race share; nothing for a key
 // that the page ignores.
-std::optional<GameScreen> page_key_choice(const GameState& state, const std::string& key) {
+std::optional<GameScreen> page_key_choice(const GameState& state, console::Key key) {
     if (key == escape_key) {
         return GameScreen::main_menu;
     }
     if (key == f2_key) {
         return page_before_words(state);
     }
-    if (key == "f" || key == f1_key) {
+    if (key == console::keys::character('f') || key == f1_key) {
         return GameScreen::word_race;
     }
     return std::nullopt;
@@ -125,12 +125,12 @@ class WordRace final : public RaceSection {
         return m_word;
     }
 
-    KeyAnswer handle_key(const std::string& key) override {
+    KeyAnswer handle_key(console::Key key) override {
         if (key == escape_key) {
             return KeyAnswer::leave(GameScreen::main_menu);
         }
-        m_console.write_at(echo_row, 38 + m_position, key);
-        if (key == " " && complete()) {
+        m_console.write_at(echo_row, 38 + m_position, key.text());
+        if (key == console::keys::space && complete()) {
             m_state.typed_count += static_cast<float>(m_position);
             return KeyAnswer::hit();
         }
@@ -140,7 +140,7 @@ class WordRace final : public RaceSection {
         if (key == f2_key) {
             return KeyAnswer::leave(GameScreen::word_introduction);
         }
-        if (!complete() && key.size() == 1 && key[0] == expected()) {
+        if (!complete() && key == console::keys::character(expected())) {
             ++m_position;
             return KeyAnswer::go_on();
         }
@@ -194,7 +194,7 @@ void write_error_line(console::Console& console, const GameState& state) {
     console.write(". ");
     console.write("Your errors were the letters ");
     for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place]);
+        console.write(state.key_buffer[place].text());
         console.write(", ");
     }
     console.line_end();
@@ -219,8 +219,8 @@ GameScreen word_introduction(console::Console& console, GameState& state) {
     console.hide_cursor();
     console.write_at(25, 1, page_key_line);
     for (;;) {
-        const std::string key = console.wait_key();
-        if (key == "i") {
+        const console::Key key = console.wait_key();
+        if (key == console::keys::character('i')) {
             return GameScreen::word_additional_instructions;
         }
         if (const auto next = page_key_choice(state, key)) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "console/keys.h"
 #include "console/text_file.h"
 #include "practice/typing_time.h"
 
@@ -21,7 +22,7 @@ struct ProgramValues {
     // The moment typing time is counted from; every halt moves it later.
     ClockTime time_base{};
     // The key the key reader returned most recently.
-    std::string last_key;
+    console::Key last_key{};
     // The clock text the statistics panel shows, so that it is drawn again
     // only when the time of day reads differently.
     std::string shown_clock;

@@ -11,42 +11,23 @@ namespace console {
 
 namespace {
 
-// A key of the PC keyboard: the character `code`, or (code 0) the extended
-// key with this scan code.
-struct PcKey {
-    int code;
-    int scan;
-};
-
-constexpr PcKey character(int code) {
-    return {code, 0};
-}
-constexpr PcKey extended(int scan) {
-    return {0, scan};
-}
-constexpr PcKey function(int n) {
-    return extended(keys::scan_f1 + n - 1);
-}
-
-constexpr PcKey up = extended(keys::scan_up);
-constexpr PcKey down = extended(keys::scan_down);
-constexpr PcKey left = extended(keys::scan_left);
-constexpr PcKey right = extended(keys::scan_right);
-constexpr PcKey home = extended(keys::scan_home);
-constexpr PcKey end = extended(keys::scan_end);
-constexpr PcKey page_up = extended(keys::scan_page_up);
-constexpr PcKey page_down = extended(keys::scan_page_down);
-constexpr PcKey insert = extended(keys::scan_insert);
-constexpr PcKey delete_key = extended(keys::scan_delete);
-constexpr PcKey enter = character(keys::enter);
-
-std::string key_text(PcKey key) {
-    return key.code == 0 ? keys::extended(key.scan) : keys::code(key.code);
-}
+using keys::character;
+using keys::delete_key;
+using keys::down;
+using keys::end;
+using keys::enter;
+using keys::function_key;
+using keys::home;
+using keys::insert;
+using keys::left;
+using keys::page_down;
+using keys::page_up;
+using keys::right;
+using keys::up;
 
 struct StandardKeyString {
     std::string_view bytes;
-    PcKey key;
+    Key key;
 };
 
 // The forms the common terminals send whatever their terminfo entry says:
@@ -79,25 +60,25 @@ constexpr auto standard_key_strings = std::to_array<StandardKeyString>({
     {"\x1b[5~", page_up},
     {"\x1b[6~", page_down},
     // function keys: xterm, the vt220, the Linux console
-    {"\x1bOP", function(1)},
-    {"\x1bOQ", function(2)},
-    {"\x1bOR", function(3)},
-    {"\x1bOS", function(4)},
-    {"\x1b[11~", function(1)},
-    {"\x1b[12~", function(2)},
-    {"\x1b[13~", function(3)},
-    {"\x1b[14~", function(4)},
-    {"\x1b[15~", function(5)},
-    {"\x1b[17~", function(6)},
-    {"\x1b[18~", function(7)},
-    {"\x1b[19~", function(8)},
-    {"\x1b[20~", function(9)},
-    {"\x1b[21~", function(10)},
-    {"\x1b[[A", function(1)},
-    {"\x1b[[B", function(2)},
-    {"\x1b[[C", function(3)},
-    {"\x1b[[D", function(4)},
-    {"\x1b[[E", function(5)},
+    {"\x1bOP", function_key(1)},
+    {"\x1bOQ", function_key(2)},
+    {"\x1bOR", function_key(3)},
+    {"\x1bOS", function_key(4)},
+    {"\x1b[11~", function_key(1)},
+    {"\x1b[12~", function_key(2)},
+    {"\x1b[13~", function_key(3)},
+    {"\x1b[14~", function_key(4)},
+    {"\x1b[15~", function_key(5)},
+    {"\x1b[17~", function_key(6)},
+    {"\x1b[18~", function_key(7)},
+    {"\x1b[19~", function_key(8)},
+    {"\x1b[20~", function_key(9)},
+    {"\x1b[21~", function_key(10)},
+    {"\x1b[[A", function_key(1)},
+    {"\x1b[[B", function_key(2)},
+    {"\x1b[[C", function_key(3)},
+    {"\x1b[[D", function_key(4)},
+    {"\x1b[[E", function_key(5)},
     // the numeric keypad
     {"\x1bOM", enter},
     {"\x1bOj", character('*')},
@@ -118,17 +99,35 @@ constexpr auto standard_key_strings = std::to_array<StandardKeyString>({
 
 struct TerminfoCapability {
     const char* name;
-    PcKey key;
+    Key key;
 };
 
 // The keypad's corners (A1 to C3) stand for the keys printed on them.
 constexpr auto terminfo_capabilities = std::to_array<TerminfoCapability>({
-    {"kf1", function(1)}, {"kf2", function(2)},   {"kf3", function(3)}, {"kf4", function(4)},
-    {"kf5", function(5)}, {"kf6", function(6)},   {"kf7", function(7)}, {"kf8", function(8)},
-    {"kf9", function(9)}, {"kf10", function(10)}, {"kcuu1", up},        {"kcud1", down},
-    {"kcub1", left},      {"kcuf1", right},       {"khome", home},      {"kend", end},
-    {"kpp", page_up},     {"knp", page_down},     {"kich1", insert},    {"kdch1", delete_key},
-    {"ka1", home},        {"ka3", page_up},       {"kc1", end},         {"kc3", page_down},
+    {"kf1", function_key(1)},
+    {"kf2", function_key(2)},
+    {"kf3", function_key(3)},
+    {"kf4", function_key(4)},
+    {"kf5", function_key(5)},
+    {"kf6", function_key(6)},
+    {"kf7", function_key(7)},
+    {"kf8", function_key(8)},
+    {"kf9", function_key(9)},
+    {"kf10", function_key(10)},
+    {"kcuu1", up},
+    {"kcud1", down},
+    {"kcub1", left},
+    {"kcuf1", right},
+    {"khome", home},
+    {"kend", end},
+    {"kpp", page_up},
+    {"knp", page_down},
+    {"kich1", insert},
+    {"kdch1", delete_key},
+    {"ka1", home},
+    {"ka3", page_up},
+    {"kc1", end},
+    {"kc3", page_down},
     {"kent", enter},
 });
 
@@ -142,7 +141,7 @@ constexpr int alt_one_scan_code = 120;
 constexpr int alt_minus_scan_code = 130;
 constexpr int alt_equals_scan_code = 131;
 
-std::optional<std::string> alt_key(unsigned char byte) {
+std::optional<Key> alt_key(unsigned char byte) {
     if (byte >= 'A' && byte <= 'Z') {
         byte = static_cast<unsigned char>(byte - 'A' + 'a');
     }
@@ -190,12 +189,12 @@ bool whole_sequence(std::string_view bytes) {
 // not Enter. Backspace comes as 127 from most terminals. Byte 0 and the
 // bytes above 127 (the parts of UTF-8 characters) are no key: codes 128 and
 // up are the game's function-key codes.
-std::optional<std::string> byte_key(unsigned char byte) {
+std::optional<Key> byte_key(unsigned char byte) {
     if (byte == 127) {
-        return keys::code(keys::backspace);
+        return keys::backspace;
     }
     if (byte >= 1 && byte < 127) {
-        return keys::code(byte);
+        return character(byte);
     }
     return std::nullopt;
 }
@@ -208,7 +207,7 @@ std::vector<KeyString> terminal_key_strings(
     for (const TerminfoCapability& capability : terminfo_capabilities) {
         std::string bytes = lookup(capability.name);
         if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == escape_byte) {
-            strings.push_back(KeyString{std::move(bytes), key_text(capability.key)});
+            strings.push_back(KeyString{std::move(bytes), capability.key});
         }
     }
     return strings;
@@ -217,7 +216,7 @@ std::vector<KeyString> terminal_key_strings(
 KeyDecoder::KeyDecoder(std::vector<KeyString> terminal_keys)
     : m_key_strings(std::move(terminal_keys)) {
     for (const StandardKeyString& standard : standard_key_strings) {
-        m_key_strings.push_back(KeyString{std::string(standard.bytes), key_text(standard.key)});
+        m_key_strings.push_back(KeyString{std::string(standard.bytes), standard.key});
     }
 }
 
@@ -234,11 +233,11 @@ void KeyDecoder::quiet_for(std::chrono::nanoseconds since_last) {
     }
 }
 
-std::optional<std::string> KeyDecoder::next_key() {
+std::optional<Key> KeyDecoder::next_key() {
     if (m_keys.empty()) {
         return std::nullopt;
     }
-    std::string key = std::move(m_keys.front());
+    const Key key = m_keys.front();
     m_keys.pop_front();
     return key;
 }
@@ -339,7 +338,7 @@ void KeyDecoder::take_in_sequence(unsigned char byte) {
 void KeyDecoder::end_sequence_on_time() {
     if (!m_alt) {
         if (m_state == State::escape) {
-            emit(keys::code(keys::escape));
+            emit(keys::escape);
         } else if (!m_overlong && key_of(m_sequence)) {
             emit(key_of(m_sequence));
         } else if (m_sequence.size() == 2) {
@@ -349,9 +348,9 @@ void KeyDecoder::end_sequence_on_time() {
     restart();
 }
 
-void KeyDecoder::emit(std::optional<std::string> key) {
+void KeyDecoder::emit(std::optional<Key> key) {
     if (key) {
-        m_keys.push_back(std::move(*key));
+        m_keys.push_back(*key);
     }
 }
 
@@ -364,7 +363,7 @@ void KeyDecoder::restart() {
 
 // The first key string that is exactly these bytes: the terminal's own
 // before the standard forms.
-std::optional<std::string> KeyDecoder::key_of(std::string_view bytes) const {
+std::optional<Key> KeyDecoder::key_of(std::string_view bytes) const {
     const auto found =
         std::find_if(m_key_strings.begin(), m_key_strings.end(),
                      [bytes](const KeyString& known) { return known.bytes == bytes; });

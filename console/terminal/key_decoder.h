@@ -1,6 +1,5 @@
 // The key decoder of the terminal: the bytes the terminal sends turned into
-// the keys of the PC keyboard, in their key-poll form (one character, or 0
-// and the scan code). It works on bytes and the time between them alone,
+// the keys of the PC keyboard. It works on bytes and the time between them alone,
 // so every rule is a table test with no waiting: a whole CSI sequence (ESC
 // "[", parameter and intermediate bytes, one final byte) or SS3 sequence
 // (ESC "O" and its final byte) is one key, the key it stands for or none;
@@ -16,12 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/keys.h"
+
 namespace console {
 
 // A key the terminal sends as a string of its own, and the PC key it means.
 struct KeyString {
     std::string bytes;
-    std::string key;  // key-poll form
+    Key key;
 };
 
 // The terminal's key strings for the keys the programs know, from a lookup
@@ -55,7 +56,7 @@ class KeyDecoder {
     bool sequence_open() const { return m_state != State::ground; }
 
     // The next decoded key, in the order typed.
-    std::optional<std::string> next_key();
+    std::optional<Key> next_key();
 
   private:
     enum class State { ground, escape, sequence };
@@ -65,9 +66,9 @@ class KeyDecoder {
     void take_after_escape(unsigned char byte);
     void take_in_sequence(unsigned char byte);
     void end_sequence_on_time();
-    void emit(std::optional<std::string> key);
+    void emit(std::optional<Key> key);
     void restart();
-    std::optional<std::string> key_of(std::string_view bytes) const;
+    std::optional<Key> key_of(std::string_view bytes) const;
     bool begins_a_key_string(std::string_view bytes) const;
 
     std::vector<KeyString> m_key_strings;
@@ -75,7 +76,7 @@ class KeyDecoder {
     bool m_alt = false;       // an ESC came before the one that opened the sequence
     std::string m_sequence;   // the bytes of the open sequence, ESC included
     bool m_overlong = false;  // more bytes came than any key string has
-    std::deque<std::string> m_keys;
+    std::deque<Key> m_keys;
 };
 
 }  // namespace console

@@ -4,21 +4,12 @@
 
 namespace console {
 
-namespace {
-
-// The terminal's string for a key capability; "" when it has none.
-std::string terminfo_key_string(const char* capability) {
-    const char* value = tigetstr(capability);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-        return {};
-    }
-    return value;
-}
-
-}  // namespace
-
 std::vector<KeyString> terminfo_key_strings() {
-    return terminal_key_strings(terminfo_key_string);
+    return terminal_key_strings([](const char* capability) -> std::string {
+        const char* value = tigetstr(capability);
+        const bool absent = value == nullptr || value == reinterpret_cast<const char*>(-1);
+        return absent ? std::string() : std::string(value);
+    });
 }
 
 }  // namespace console

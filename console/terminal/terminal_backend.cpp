@@ -103,7 +103,7 @@ void TerminalBackend::step_out_for_stop() {
 // program that only ever polls still learns that its terminal has closed.
 // Bytes that may begin a longer key (an ESC) are held for the escape delay,
 // also past the deadline, so that the key they make is not split.
-std::optional<std::string> TerminalBackend::read_key(SteadyTime deadline) {
+std::optional<Key> TerminalBackend::read_key(SteadyTime deadline) {
     settle();
     for (;;) {
         if (auto key = m_keys.next_key()) {

@@ -34,7 +34,7 @@ class TerminalBackend final : public Backend {
 
     // Backend.
     void present(const Screen& screen) override;
-    std::optional<std::string> read_key(SteadyTime deadline) override;
+    std::optional<Key> read_key(SteadyTime deadline) override;
     void pause_until(SteadyTime moment) override;
     SteadyTime steady_now() override { return SteadyClock::now(); }
     LocalTime local_now() override;

@@ -18,24 +18,20 @@ namespace {
 using console::KeyDecoder;
 using namespace std::chrono_literals;
 
-std::vector<std::string> keys_of(KeyDecoder& decoder) {
-    std::vector<std::string> keys;
+std::vector<console::Key> keys_of(KeyDecoder& decoder) {
+    std::vector<console::Key> keys;
     while (auto key = decoder.next_key()) {
         keys.push_back(*key);
     }
     return keys;
 }
 
-bool pc_key(const std::string& key) {
-    if (key.size() == 1) {
-        const auto code = static_cast<unsigned char>(key[0]);
-        return code >= 1 && code <= 126;
-    }
-    return key.size() == 2 && key[0] == '\0' && key[1] != '\0';
+bool pc_key(console::Key key) {
+    return key.is_extended() ? key.scan != 0 : key.code <= 126;
 }
 
 // The bytes in reads of `step` bytes, each right behind the one before.
-std::vector<std::string> decoded(std::string_view bytes, std::size_t step) {
+std::vector<console::Key> decoded(std::string_view bytes, std::size_t step) {
     KeyDecoder decoder;
     for (std::size_t at = 0; at < bytes.size(); at += step) {
         decoder.feed(bytes.substr(at, step), KeyDecoder::escape_delay - 1ms);
@@ -61,9 +57,9 @@ std::string whole_sequence(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> at_once = decoded(bytes, bytes.size() + 1);
+    const std::vector<console::Key> at_once = decoded(bytes, bytes.size() + 1);
     fuzz::require(at_once.size() <= bytes.size(), "more keys than bytes");
-    for (const std::string& key : at_once) {
+    for (const console::Key key : at_once) {
         fuzz::require(pc_key(key), "a key that the PC keyboard does not give");
     }
     const std::size_t step = size == 0 ? 1 : data[0] % 7 + 1;

@@ -98,10 +98,10 @@ TEST_F(RaceTest, WarmUpBelongsToTheRaceNotToTheLetter) {
 TEST_F(RaceTest, FallStepsEndOnScheduleWhateverHappensInThem) {
     backend.record_frames();
     backend.set_drawing_time(7ms);
-    press("#", 250ms);
-    press("#", 400ms);
-    press("#", 900ms);
-    press("%", 2300ms);  // at 3.85 s: its beep runs past the end of the step
+    press('#'_key, 250ms);
+    press('#'_key, 400ms);
+    press('#'_key, 900ms);
+    press('%'_key, 2300ms);  // at 3.85 s: its beep runs past the end of the step
     run_one(GameScreen::word_race);
     EXPECT_EQ(state.error_count, 4);
     EXPECT_EQ(backend.played().size(), 4u + 1u);  // four beeps, then the note of the lost word
@@ -224,17 +224,17 @@ class PracticePause : public RaceTest {
   protected:
     PracticePause() {
         state.error_count = 1;
-        state.key_buffer[1] = "f";
+        state.key_buffer[1] = 'f'_key;
     }
 };
 
 TEST_F(PracticePause, ShowsItsPromptsAndEchoesOnlyPrintableKeys) {
-    press("x");  // typed ahead: dropped when the pause begins
-    press("a", 10ms);
-    press(console::keys::extended(console::keys::scan_up), 10ms);
-    press(console::keys::code(console::keys::backspace), 10ms);
+    press('x'_key);  // typed ahead: dropped when the pause begins
+    press('a'_key, 10ms);
+    press(console::keys::up, 10ms);
+    press(console::keys::backspace, 10ms);
     press(f3_key, 10ms);
-    press("b", 10ms);
+    press('b'_key, 10ms);
     press(escape_key, 10ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     EXPECT_EQ(row(11), "If you would like to practice these letters, do so now.");

@@ -20,7 +20,7 @@ RaceBackend::Typist recording(RaceBackend::Typist typist, std::vector<char>& let
     return [typist = std::move(typist), &letters](const console::Screen& screen) {
         auto key = typist(screen);
         if (key) {
-            letters.push_back((*key)[0]);
+            letters.push_back(static_cast<char>(key->code));
         }
         return key;
     };
@@ -42,7 +42,7 @@ TEST_F(RaceTest, IntroductionShowsWhereTheLetterWillStand) {
 
 TEST_F(RaceTest, IntroductionBlinksABlockCursorBetweenTheMarkers) {
     backend.record_frames();
-    press("x");
+    press('x'_key);
     press(escape_key);
     run_one(GameScreen::letter_introduction);
     const auto& waiting = backend.frames().front().screen.cursor();
@@ -56,18 +56,21 @@ TEST_F(RaceTest, IntroductionBlinksABlockCursorBetweenTheMarkers) {
 TEST(LetterIntroduction, PageKeysLeadOnAndHideTheCursor) {
     struct Case {
         const char* name;
-        std::vector<std::string> keys;
+        Keys keys;
         float letter_factor;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", {"f"}, 100, GameScreen::letter_race},
+        {"f", {'f'_key}, 100, GameScreen::letter_race},
         {"F1", {f1_key}, 100, GameScreen::letter_race},
         {"F2, Beginning", {f2_key}, 100, GameScreen::exercise_4},
         {"F2, Intermediate", {f2_key}, 50, GameScreen::exercise_4},
         {"F2, Advanced", {f2_key}, 10, GameScreen::main_menu},
         {"ESC", {escape_key}, 100, GameScreen::main_menu},
-        {"other keys first", {"F", "j", " ", enter_key, f3_key, "f"}, 100, GameScreen::letter_race},
+        {"other keys first",
+         {'F'_key, 'j'_key, ' '_key, enter_key, f3_key, 'f'_key},
+         100,
+         GameScreen::letter_race},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,18 +205,18 @@ TEST(LetterRace, FirstLetterNeverRepeatsTheLastPickOfAnotherScreen) {
 TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
     int wrong = 0;
     backend.set_typist(for_items(
-        [&wrong](const console::Screen& screen) -> std::optional<std::string> {
+        [&wrong](const console::Screen& screen) -> std::optional<console::Key> {
             if (wrong < 3) {
                 ++wrong;
-                return "9";  // no letter of level 1
+                return '9'_key;  // no letter of level 1
             }
-            return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+            return console::keys::character(screen.cell(20, letter_column).character);
         },
         1, f1_key));
     EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
     EXPECT_EQ(state.score, 2);
     ASSERT_EQ(state.error_count, 3);
-    EXPECT_NE(state.key_buffer[1], "9");
+    EXPECT_NE(state.key_buffer[1], '9'_key);
     EXPECT_EQ(state.key_buffer[2], state.key_buffer[1]);
     EXPECT_EQ(state.key_buffer[3], state.key_buffer[1]);
     const auto beeps =
@@ -225,7 +228,7 @@ TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
 TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
     };
     for (const Case& c : {Case{"F1", f1_key, GameScreen::letter_results},
@@ -233,7 +236,7 @@ TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
                           Case{"ESC", escape_key, GameScreen::main_menu}}) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.press("9");
+        rig.press('9'_key);
         rig.press(c.key, 1500ms);
         EXPECT_EQ(rig.run_one(GameScreen::letter_race), c.next);
         EXPECT_EQ(rig.state.error_count, 1);
@@ -244,7 +247,7 @@ TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
 // Far more wrong keys than the list has places for.
 TEST_F(RaceTest, ErrorsPastThe80thAreCountedButNotListed) {
     for (int key = 0; key < 85; ++key) {
-        press("9");
+        press('9'_key);
     }
     press(f1_key);
     run_one(GameScreen::letter_race);
@@ -266,9 +269,9 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
     state.best_score = 24;
     state.player_name = "Ann";
     state.error_count = 3;
-    state.key_buffer[1] = "f";
-    state.key_buffer[2] = "j";
-    state.key_buffer[3] = "f";
+    state.key_buffer[1] = 'f'_key;
+    state.key_buffer[2] = 'j'_key;
+    state.key_buffer[3] = 'f'_key;
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  LETTERS");
@@ -301,7 +304,7 @@ TEST_F(RaceTest, RaceWithoutErrorsEndsInTheCongratulations) {
 TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
         bool cursor_shown;
     };
@@ -314,10 +317,10 @@ TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.console.set_function_key_text(1, f3_key);
-        rig.console.set_function_key_text(2, word_practice_back_key);
+        give_function_key(rig.console, 1, f3_key);
+        give_function_key(rig.console, 2, word_practice_back_key);
         rig.state.error_count = 1;
-        rig.state.key_buffer[1] = "d";
+        rig.state.key_buffer[1] = 'd'_key;
         rig.press(c.key, 1ms);
         EXPECT_EQ(rig.run_one(GameScreen::letter_results), c.next);
         EXPECT_EQ(rig.cursor().visible, c.cursor_shown);

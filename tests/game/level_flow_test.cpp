@@ -116,7 +116,7 @@ TEST_F(CongratulationsTest, PageKeysLeadOnByTheSectionThatWasFinished) {
     struct Case {
         const char* name;
         FinishedSection section;
-        std::string key;
+        console::Key key;
         GameScreen next;
         float score;
     };
@@ -132,13 +132,13 @@ TEST_F(CongratulationsTest, PageKeysLeadOnByTheSectionThatWasFinished) {
         {"Enter after words", FinishedSection::words, enter_key, GameScreen::replay_question, 60},
     };
     // Keys the page does not know come first and are dropped silently.
-    const std::vector<std::string> unknown = {"f", " ", f3_key, console::keys::function_key(5)};
+    const Keys unknown = {'f'_key, ' '_key, f3_key, console::keys::function_key(5)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.finished_section = c.section;
         state.score = 60;
         state.carried_score = 24;
-        for (const std::string& key : unknown) {
+        for (const console::Key key : unknown) {
             press(key);
         }
         press(c.key);

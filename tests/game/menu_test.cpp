@@ -15,8 +15,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const std::string backspace(1, console::keys::backspace);
-const std::string enter(1, console::keys::enter);
+const std::string backspace = console::keys::backspace.text();
+const std::string enter = console::keys::enter.text();
 const std::string choice_refusal = "YOU MUST ENTER A NUMBER FROM 1 TO 17";
 const std::string asterisks(66, '*');
 const std::string skill_question =
@@ -120,8 +120,8 @@ TEST_F(MenuTest, RefusalScrollsBelowTheMenuWithoutRedrawingIt) {
 TEST_F(MenuTest, EnterIsStoredAndEchoedInTheChoiceField) {
     type_later(enter + "5 ");
     EXPECT_FALSE(run_from(GameScreen::main_menu));
-    EXPECT_EQ(state.key_buffer[1], enter);
-    EXPECT_EQ(state.key_buffer[2], "5");
+    EXPECT_EQ(state.key_buffer[1].text(), enter);
+    EXPECT_EQ(state.key_buffer[2], '5'_key);
     // The question asked again scrolls the echo up to row 21.
     EXPECT_EQ(terminal.text_at(21, 2, 1), "5");
     EXPECT_NE(terminal.cell(21, 1).character, ' ');
@@ -238,7 +238,7 @@ TEST_F(EntryFieldTest, BackspaceAfterAFullRowTakesBackItsLastColumn) {
     terminal.console.locate(3, 1);
     type(std::string(82, 'a') + backspace + "b ");
     EXPECT_EQ(run_field(EnterKey::ignored), 80);
-    EXPECT_EQ(state.key_buffer[80], "b");
+    EXPECT_EQ(state.key_buffer[80], 'b'_key);
     EXPECT_EQ(row(3), std::string(79, 'a') + "b");
     EXPECT_EQ(row(4), "");
 }
@@ -263,7 +263,7 @@ TEST_F(EntryFieldTest, BackspaceFromTheLastColumnStaysOnTheRow) {
 }
 
 TEST_F(EntryFieldTest, KeysWithoutACharacterAreStoredAndTakeOneCell) {
-    const std::string f4 = console::keys::function_key(4);
+    const console::Key f4 = console::keys::function_key(4);
     terminal.console.locate(3, 1);
     press(f4);
     type("x ");

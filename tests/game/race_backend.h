@@ -17,8 +17,11 @@
 #include "console/test_backend.h"
 #include "game/game.h"
 #include "game/page_keys.h"
+#include "tests/test_keys.h"
 
 namespace game {
+
+using namespace console::test_keys;
 
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
@@ -50,7 +53,7 @@ inline std::string word_at(const console::Screen& screen, int row, int column) {
 class RaceBackend : public console::TestBackend {
   public:
     // Answers a poll from what is on the screen, or gives no key.
-    using Typist = std::function<std::optional<std::string>(const console::Screen&)>;
+    using Typist = std::function<std::optional<console::Key>(const console::Screen&)>;
 
     struct Frame {
         nanoseconds at;
@@ -67,7 +70,7 @@ class RaceBackend : public console::TestBackend {
     }
 
     // Scripted keys come first; the typist answers when they are used up.
-    std::optional<std::string> read_key(console::SteadyTime deadline) override {
+    std::optional<console::Key> read_key(console::SteadyTime deadline) override {
         if (keys_left() == 0 && m_typist) {
             if (auto key = m_typist(m_screen)) {
                 press(*key);
@@ -140,28 +143,28 @@ inline std::vector<FallMove> fall_moves(const std::vector<RaceBackend::Frame>& f
 
 // Types the letter in the target slot once its copy has fallen to `row`.
 inline RaceBackend::Typist letter_typist(int row = 2) {
-    return [row](const console::Screen& screen) -> std::optional<std::string> {
+    return [row](const console::Screen& screen) -> std::optional<console::Key> {
         if (fall_row_on(screen, letter_column) != row) {
             return std::nullopt;
         }
-        return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+        return console::keys::character(screen.cell(20, letter_column).character);
     };
 }
 
 // Types the word in the target slot without a fault, once its copy has
 // fallen to `row`, and confirms it with the space bar.
 inline RaceBackend::Typist word_typist(int row = 2) {
-    return [row](const console::Screen& screen) -> std::optional<std::string> {
+    return [row](const console::Screen& screen) -> std::optional<console::Key> {
         if (fall_row_on(screen, word_column) != row) {
             return std::nullopt;
         }
         const std::string word = word_at(screen, 20, word_column);
         const std::string typed = word_at(screen, 21, word_column);
         if (typed == word) {
-            return " ";
+            return console::keys::space;
         }
         if (word.starts_with(typed)) {
-            return std::string(1, word[typed.size()]);
+            return console::keys::character(static_cast<unsigned char>(word[typed.size()]));
         }
         return std::nullopt;
     };
@@ -171,14 +174,14 @@ inline RaceBackend::Typist word_typist(int row = 2) {
 // presses `then` once (if given) and then types nothing more. An item is
 // told from the last by its target slot and its status line.
 inline RaceBackend::Typist for_items(RaceBackend::Typist typist, int count,
-                                     std::optional<std::string> then = std::nullopt) {
+                                     std::optional<console::Key> then = std::nullopt) {
     struct Progress {
         std::string item;
         int seen = 0;
     };
     auto progress = std::make_shared<Progress>();
     return [typist = std::move(typist), count, then,
-            progress](const console::Screen& screen) mutable -> std::optional<std::string> {
+            progress](const console::Screen& screen) mutable -> std::optional<console::Key> {
         const std::string item = screen.row_text(20) + screen.row_text(23);
         if (item != progress->item) {
             progress->item = item;
@@ -217,7 +220,7 @@ struct RaceRig {
     const console::Cell& cell(int r, int column) const { return console.screen().cell(r, column); }
     const console::Cursor& cursor() const { return console.screen().cursor(); }
 
-    void press(const std::string& key, milliseconds delay = {}) { backend.press(key, delay); }
+    void press(console::Key key, milliseconds delay = {}) { backend.press(key, delay); }
     void type(std::string_view text, milliseconds delay = {}) { backend.type(text, delay); }
 
     void set_clock(int hour, int minute, int second) {

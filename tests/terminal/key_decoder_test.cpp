@@ -7,19 +7,24 @@
 
 #include "console/keys.h"
 #include "terminfo_entry.h"
+#include "tests/test_keys.h"
 
 namespace console {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
-using Keys = std::vector<std::string>;
+using namespace test_keys;
 
-std::string code(int value) {
-    return keys::code(value);
+constexpr Key code(int value) {
+    return keys::character(value);
 }
-std::string scan(int value) {
+constexpr Key scan(int value) {
     return keys::extended(value);
+}
+// ESC and a character, as a terminal sends Alt and that key.
+std::string alt(char character) {
+    return std::string("\x1b") + character;
 }
 
 Keys all_keys(KeyDecoder& decoder) {
@@ -66,22 +71,22 @@ void expect_rows(const std::vector<Row>& rows) {
         EXPECT_EQ(decoded(row.bytes), row.keys);
         EXPECT_EQ(decoded_byte_by_byte(row.bytes), row.keys);
         Keys then_x = row.keys;
-        then_x.push_back("x");
+        then_x.push_back('x'_key);
         EXPECT_EQ(decoded(row.bytes, {}, "x"), then_x);
     }
 }
 
 TEST(KeyDecoder, TypedBytesAreTheirCharacters) {
     expect_rows({
-        {"a letter", "a", {"a"}},
-        {"the space bar", " ", {" "}},
-        {"a tilde", "~", {"~"}},
-        {"Enter", "\r", {code(keys::enter)}},
+        {"a letter", "a", {'a'_key}},
+        {"the space bar", " ", {' '_key}},
+        {"a tilde", "~", {'~'_key}},
+        {"Enter", "\r", {keys::enter}},
         // Regression: Ctrl-J was taken for Enter; it is code 10, as on the PC.
         {"Ctrl-J", "\n", {code(10)}},
-        {"Backspace as DEL", "\x7f", {code(keys::backspace)}},
-        {"Backspace as Ctrl-H", "\b", {code(keys::backspace)}},
-        {"Tab", "\t", {code(keys::tab)}},
+        {"Backspace as DEL", "\x7f", {keys::backspace}},
+        {"Backspace as Ctrl-H", "\b", {keys::backspace}},
+        {"Tab", "\t", {keys::tab}},
         {"Ctrl-A", "\x01", {code(1)}},
         {"Ctrl-Z", "\x1a", {code(26)}},
         // Codes 128 and up are the game's function-key codes: typing never
@@ -96,19 +101,19 @@ TEST(KeyDecoder, TypedBytesAreTheirCharacters) {
 
 TEST(KeyDecoder, KeySequencesOfTheCommonTerminals) {
     expect_rows({
-        {"Up, normal cursor mode", "\x1b[A", {scan(keys::scan_up)}},
-        {"Up, application cursor mode", "\x1bOA", {scan(keys::scan_up)}},
-        {"Down", "\x1b[B", {scan(keys::scan_down)}},
-        {"Right", "\x1bOC", {scan(keys::scan_right)}},
-        {"Left", "\x1b[D", {scan(keys::scan_left)}},
-        {"Home, xterm", "\x1bOH", {scan(keys::scan_home)}},
-        {"Home, vt220", "\x1b[1~", {scan(keys::scan_home)}},
-        {"End, xterm", "\x1b[F", {scan(keys::scan_end)}},
-        {"End, vt220", "\x1b[4~", {scan(keys::scan_end)}},
-        {"Insert", "\x1b[2~", {scan(keys::scan_insert)}},
-        {"Delete", "\x1b[3~", {scan(keys::scan_delete)}},
-        {"Page Up", "\x1b[5~", {scan(keys::scan_page_up)}},
-        {"Page Down", "\x1b[6~", {scan(keys::scan_page_down)}},
+        {"Up, normal cursor mode", "\x1b[A", {keys::up}},
+        {"Up, application cursor mode", "\x1bOA", {keys::up}},
+        {"Down", "\x1b[B", {keys::down}},
+        {"Right", "\x1bOC", {keys::right}},
+        {"Left", "\x1b[D", {keys::left}},
+        {"Home, xterm", "\x1bOH", {keys::home}},
+        {"Home, vt220", "\x1b[1~", {keys::home}},
+        {"End, xterm", "\x1b[F", {keys::end}},
+        {"End, vt220", "\x1b[4~", {keys::end}},
+        {"Insert", "\x1b[2~", {keys::insert}},
+        {"Delete", "\x1b[3~", {keys::delete_key}},
+        {"Page Up", "\x1b[5~", {keys::page_up}},
+        {"Page Down", "\x1b[6~", {keys::page_down}},
         {"F1, xterm", "\x1bOP", {keys::function_key(1)}},
         {"F4, xterm", "\x1bOS", {keys::function_key(4)}},
         {"F1, vt220", "\x1b[11~", {keys::function_key(1)}},
@@ -118,10 +123,10 @@ TEST(KeyDecoder, KeySequencesOfTheCommonTerminals) {
         // The Linux console's F1 to F5 are ESC "[[" and a letter.
         {"F1, Linux console", "\x1b[[A", {keys::function_key(1)}},
         {"F5, Linux console", "\x1b[[E", {keys::function_key(5)}},
-        {"keypad Enter", "\x1bOM", {code(keys::enter)}},
-        {"keypad minus", "\x1bOm", {"-"}},
-        {"keypad 8 without Num Lock", "\x1bOx", {scan(keys::scan_up)}},
-        {"two keys in one read", "\x1b[A\x1bOP", {scan(keys::scan_up), keys::function_key(1)}},
+        {"keypad Enter", "\x1bOM", {keys::enter}},
+        {"keypad minus", "\x1bOm", {'-'_key}},
+        {"keypad 8 without Num Lock", "\x1bOx", {keys::up}},
+        {"two keys in one read", "\x1b[A\x1bOP", {keys::up, keys::function_key(1)}},
     });
 }
 
@@ -129,7 +134,7 @@ TEST(KeyDecoder, KeySequencesOfTheCommonTerminals) {
 // a paste in keyhaven typed "200~hi201~" and a colour sequence three errors.
 TEST(KeyDecoder, SequencesWithoutAKeyAreDroppedWhole) {
     expect_rows({
-        {"bracketed paste around hi", "\x1b[200~hi\x1b[201~", {"h", "i"}},
+        {"bracketed paste around hi", "\x1b[200~hi\x1b[201~", {'h'_key, 'i'_key}},
         {"an SGR mouse report", "\x1b[<0;10;10M", {}},
         {"a colour sequence", "\x1b[31m", {}},
         {"Ctrl and Up", "\x1b[1;5A", {}},
@@ -138,11 +143,11 @@ TEST(KeyDecoder, SequencesWithoutAKeyAreDroppedWhole) {
         {"a device attributes report", "\x1b[?64;1;2c", {}},
         {"F11", "\x1b[23~", {}},
         {"an unknown SS3 key", "\x1bOZ", {}},
-        {"the Linux console's F-key start, then a letter it has no key for", "\x1b[[Z", {"Z"}},
+        {"the Linux console's F-key start, then a letter it has no key for", "\x1b[[Z", {'Z'_key}},
         {"a sequence far longer than any key", "\x1b[" + std::string(200, '1') + "A", {}},
         // A byte that cannot belong to a sequence ends it and counts alone.
-        {"a sequence cut short by Enter", "\x1b[1\r", {code(keys::enter)}},
-        {"a sequence cut short by another", "\x1b[12\x1b[A", {scan(keys::scan_up)}},
+        {"a sequence cut short by Enter", "\x1b[1\r", {keys::enter}},
+        {"a sequence cut short by another", "\x1b[12\x1b[A", {keys::up}},
         {"a sequence cut short by a byte above 127", "\x1b[1\xc3\xa9", {}},
     });
 }
@@ -152,31 +157,16 @@ TEST(KeyDecoder, SequencesWithoutAKeyAreDroppedWhole) {
 // The Alt+0 row pins the last of the digit codes.
 TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
     expect_rows({
-        {"Alt+a",
-         "\x1b"
-         "a",
-         {scan(30)}},
-        {"Alt+A",
-         "\x1b"
-         "A",
-         {scan(30)}},
-        {"Alt+m", "\x1bm", {scan(50)}},
-        {"Alt+q", "\x1bq", {scan(16)}},
-        {"Alt+z", "\x1bz", {scan(44)}},
-        {"Alt+1",
-         "\x1b"
-         "1",
-         {scan(120)}},
-        {"Alt+9",
-         "\x1b"
-         "9",
-         {scan(128)}},
-        {"Alt+0",
-         "\x1b"
-         "0",
-         {scan(129)}},
-        {"Alt+-", "\x1b-", {scan(130)}},
-        {"Alt+=", "\x1b=", {scan(131)}},
+        {"Alt+a", alt('a'), {scan(30)}},
+        {"Alt+A", alt('A'), {scan(30)}},
+        {"Alt+m", alt('m'), {scan(50)}},
+        {"Alt+q", alt('q'), {scan(16)}},
+        {"Alt+z", alt('z'), {scan(44)}},
+        {"Alt+1", alt('1'), {scan(120)}},
+        {"Alt+9", alt('9'), {scan(128)}},
+        {"Alt+0", alt('0'), {scan(129)}},
+        {"Alt+-", alt('-'), {scan(130)}},
+        {"Alt+=", alt('='), {scan(131)}},
         {"Alt+Enter", "\x1b\r", {}},
         {"Alt+Backspace", "\x1b\x7f", {}},
         {"Alt+Tab", "\x1b\t", {}},
@@ -189,8 +179,8 @@ TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
         {"Alt+F1", "\x1b\x1bOP", {}},
         {"Alt+O alone", "\x1bO", {scan(24)}},
         {"Alt+[ alone", "\x1b[", {}},
-        {"Alt+O, then Enter", "\x1bO\r", {scan(24), code(keys::enter)}},
-        {"a lone ESC", "\x1b", {code(keys::escape)}},
+        {"Alt+O, then Enter", "\x1bO\r", {scan(24), keys::enter}},
+        {"a lone ESC", "\x1b", {keys::escape}},
     });
 }
 
@@ -204,9 +194,9 @@ TEST(KeyDecoder, EscapeDelayTellsAloneEscFromTheStartOfAKey) {
         Keys keys;
     } cases[] = {
         {"ESC, a soon after", "\x1b", just_under, "a", {scan(30)}},
-        {"ESC, a after the delay", "\x1b", KeyDecoder::escape_delay, "a", {code(27), "a"}},
-        {"ESC, Enter after the delay", "\x1b", 1s, "\r", {code(27), code(keys::enter)}},
-        {"a sequence in two reads", "\x1b[", just_under, "A", {scan(keys::scan_up)}},
+        {"ESC, a after the delay", "\x1b", KeyDecoder::escape_delay, "a", {code(27), 'a'_key}},
+        {"ESC, Enter after the delay", "\x1b", 1s, "\r", {code(27), keys::enter}},
+        {"a sequence in two reads", "\x1b[", just_under, "A", {keys::up}},
         {"ESC ESC, the second after the delay", "\x1b", 1s, "\x1b", {code(27), code(27)}},
     };
     for (const auto& c : cases) {
@@ -228,7 +218,7 @@ TEST(KeyDecoder, LoneEscWaitsOutTheDelayThenIsTheEscKey) {
     EXPECT_EQ(decoder.next_key(), std::nullopt);
     decoder.quiet_for(KeyDecoder::escape_delay);
     EXPECT_FALSE(decoder.sequence_open());
-    EXPECT_EQ(decoder.next_key(), code(keys::escape));
+    EXPECT_EQ(decoder.next_key(), keys::escape);
 }
 
 // The terminal's own key strings, from its terminfo entry, come before the
@@ -237,19 +227,19 @@ TEST(TerminfoKeys, EachTerminalsOwnStringsAreItsKeys) {
     const struct {
         const char* terminal;
         std::string bytes;
-        std::string key;
+        Key key;
     } cases[] = {
         {"linux", "\x1b[[A", keys::function_key(1)},
         {"linux", "\x1b[[E", keys::function_key(5)},
-        {"linux", "\x1b[A", scan(keys::scan_up)},
+        {"linux", "\x1b[A", keys::up},
         {"vt100", "\x1bOt", keys::function_key(5)},  // the keypad's 4 elsewhere
         {"vt100", "\x1bOx", keys::function_key(10)},
-        {"vt100", "\x1bOM", code(keys::enter)},
-        {"xterm-256color", "\x1bOH", scan(keys::scan_home)},
-        {"xterm-256color", "\x1bOw", scan(keys::scan_home)},
+        {"vt100", "\x1bOM", keys::enter},
+        {"xterm-256color", "\x1bOH", keys::home},
+        {"xterm-256color", "\x1bOw", keys::home},
         {"xterm-256color", "\x1b[15~", keys::function_key(5)},
-        {"tmux-256color", "\x1b[1~", scan(keys::scan_home)},
-        {"screen", "\x1b[4~", scan(keys::scan_end)},
+        {"tmux-256color", "\x1b[1~", keys::home},
+        {"screen", "\x1b[4~", keys::end},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.terminal) + " " + c.bytes.substr(1));

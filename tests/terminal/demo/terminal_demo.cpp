@@ -65,12 +65,9 @@ void draw(Console& console) {
     console.write_at(25, 1, "ESC ends, e error stop, w 40/80 columns, c cursor");
 }
 
-std::string codes_of(const std::string& key) {
-    std::string text;
-    for (const char character : key) {
-        text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(character));
-    }
-    return text;
+// The key's code, or 0 and its scan code.
+std::string codes_of(console::Key key) {
+    return key.is_extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
 }
 
 void cycle_cursor(Console& console, int& mode) {
@@ -85,8 +82,10 @@ void cycle_cursor(Console& console, int& mode) {
 
 enum class History { hidden, shown };
 
-void add_to_history(Console& console, std::string& history, const std::string& key) {
-    history = key == "h" ? "" : history + (history.empty() ? "" : " | ") + codes_of(key);
+void add_to_history(Console& console, std::string& history, console::Key key) {
+    history = key == console::keys::character('h')
+                  ? ""
+                  : history + (history.empty() ? "" : " | ") + codes_of(key);
     console.set_colour(console::normal_colours);
     console.write_at(15, 1, "Keys: " + history + std::string(74 - history.size(), ' '));
 }
@@ -96,18 +95,18 @@ void demo(Console& console, History shown) {
     int cursor_mode = 0;
     std::string history;
     for (;;) {
-        const std::string key = console.wait_key();
-        if (key == std::string(1, console::keys::escape)) {
+        const console::Key key = console.wait_key();
+        if (key == console::keys::escape) {
             return;
         }
-        if (key == "e") {
+        if (key == console::keys::character('e')) {
             throw console::ErrorStop("Demo stopped", "terminal demo");
         }
-        if (key == "w") {
+        if (key == console::keys::character('w')) {
             console.set_width(console.screen().width() == 80 ? 40 : 80);
             draw(console);
         }
-        if (key == "c") {
+        if (key == console::keys::character('c')) {
             cycle_cursor(console, cursor_mode);
         }
         console.set_colour(console::normal_colours);
