@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "console/keys.h"
 #include "terminfo_entry.h"
 #include "tests/test_keys.h"
@@ -182,6 +184,26 @@ TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
         {"Alt+O, then Enter", "\x1bO\r", {scan(24), keys::enter}},
         {"a lone ESC", "\x1b", {keys::escape}},
     });
+}
+
+// Alt and a letter gives the scan code of the letter's key, in either case:
+// the PC keyboard numbers its letter rows 16 to 25, 30 to 38 and 44 to 50.
+// Alt and a digit gives 120 for "1" on to 129 for "0", in the order of the
+// digit row.
+TEST(KeyDecoder, AltCodesFollowTheRowsOfThePcKeyboard) {
+    const struct {
+        std::string_view keys;
+        int first_code;
+    } rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890", 120}};
+    for (const auto& row : rows) {
+        for (std::size_t place = 0; place < row.keys.size(); ++place) {
+            const char key = row.keys[place];
+            SCOPED_TRACE(std::string("Alt+") + key);
+            const Keys expected{scan(row.first_code + static_cast<int>(place))};
+            EXPECT_EQ(decoded(alt(key)), expected);
+            EXPECT_EQ(decoded(alt(static_cast<char>(std::toupper(key)))), expected);
+        }
+    }
 }
 
 TEST(KeyDecoder, EscapeDelayTellsAloneEscFromTheStartOfAKey) {
