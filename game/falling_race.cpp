@@ -191,8 +191,8 @@ bool room_to_echo(const console::Console& console) {
 // page, but the list has no place for them: it keeps its first 80 entries.
 void record_error(GameState& state, char expected) {
     ++state.error_count;
-    if (state.error_count <= key_buffer_places) {
-        state.key_buffer[state.error_count] = console::keys::character(expected);
+    if (state.error_count <= error_list_places) {
+        state.error_list[static_cast<std::size_t>(state.error_count)] = expected;
     }
 }
 

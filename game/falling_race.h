@@ -103,7 +103,7 @@ int clock_seconds(std::string_view clock_text);
 int clock_hours(std::string_view clock_text);
 
 // Counts a wrong key and keeps the character that was expected in the
-// error list, places 1 to 80 of the key buffer.
+// error list, places 1 to 80.
 void record_error(GameState& state, char expected);
 
 // How the practice pause was left.

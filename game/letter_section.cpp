@@ -147,8 +147,8 @@ void write_error_lines(console::Console& console, const GameState& state) {
     console.line_end();
     console.line_end();
     console.write("Your error(s) were the letters ");
-    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place].text());
+    for (int place = 1; place <= std::min(state.error_count, error_list_places); ++place) {
+        console.write(std::string(1, state.error_list[static_cast<std::size_t>(place)]));
         console.write(",");
     }
     console.line_end();

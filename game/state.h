@@ -10,6 +10,7 @@
 namespace game {
 
 inline constexpr int key_buffer_places = 80;
+inline constexpr int error_list_places = 80;
 
 // Which results page led to the congratulations page.
 enum class FinishedSection { words = 0, letters = 1 };
@@ -31,10 +32,15 @@ struct GameState {
     float carried_score = 0;
     FinishedSection finished_section = FinishedSection::letters;
 
-    // Places 1 to 80 (place 0 unused): the entry fields, the keystroke
-    // check and the error list of the latest race.
+    // Places 1 to 80 (place 0 unused): the keys of the entry fields and of
+    // the keystroke check.
     std::array<console::Key, key_buffer_places + 1> key_buffer{};
+    // The wrong keys of the latest race, and in places 1 to 80 the
+    // characters expected when they were typed. The list is kept apart from
+    // the key buffer, so that the word practice page, which types into the
+    // buffer, cannot change what the letter results show after F2 there.
     int error_count = 0;
+    std::array<char, error_list_places + 1> error_list{};
     // Characters of the words completed in the word race, each with its
     // space; replaced by the words per minute on the word results page.
     float typed_count = 0;

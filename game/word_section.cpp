@@ -193,8 +193,8 @@ void write_error_line(console::Console& console, const GameState& state) {
     console.write(state.player_name);
     console.write(". ");
     console.write("Your errors were the letters ");
-    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place].text());
+    for (int place = 1; place <= std::min(state.error_count, error_list_places); ++place) {
+        console.write(std::string(1, state.error_list[static_cast<std::size_t>(place)]));
         console.write(", ");
     }
     console.line_end();

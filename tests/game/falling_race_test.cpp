@@ -224,7 +224,7 @@ class PracticePause : public RaceTest {
   protected:
     PracticePause() {
         state.error_count = 1;
-        state.key_buffer[1] = 'f'_key;
+        state.error_list[1] = 'f';
     }
 };
 

@@ -216,9 +216,9 @@ TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
     EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
     EXPECT_EQ(state.score, 2);
     ASSERT_EQ(state.error_count, 3);
-    EXPECT_NE(state.key_buffer[1], '9'_key);
-    EXPECT_EQ(state.key_buffer[2], state.key_buffer[1]);
-    EXPECT_EQ(state.key_buffer[3], state.key_buffer[1]);
+    EXPECT_NE(state.error_list[1], '9');
+    EXPECT_EQ(state.error_list[2], state.error_list[1]);
+    EXPECT_EQ(state.error_list[3], state.error_list[1]);
     const auto beeps =
         std::count_if(backend.played().begin(), backend.played().end(),
                       [](const auto& p) { return p.tone.kind == console::ToneKind::beep; });
@@ -269,9 +269,9 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
     state.best_score = 24;
     state.player_name = "Ann";
     state.error_count = 3;
-    state.key_buffer[1] = 'f'_key;
-    state.key_buffer[2] = 'j'_key;
-    state.key_buffer[3] = 'f'_key;
+    state.error_list[1] = 'f';
+    state.error_list[2] = 'j';
+    state.error_list[3] = 'f';
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  LETTERS");
@@ -280,6 +280,35 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
     EXPECT_EQ(row(5), "You made 3 error(s) Ann.");
     EXPECT_EQ(row(6), "");
     EXPECT_EQ(row(7), "Your error(s) were the letters f,j,f,");
+}
+
+// Regression: the error list shared the key buffer with the keystroke check,
+// so "ra" typed on the word practice page showed as the letters r and a,
+// and the F2 that left it as the third, on the results shown again.
+TEST_F(RaceTest, ResultsShownAgainAfterWordPracticeListTheRacesOwnErrors) {
+    state.level = 5;
+    state.pool_size = pool_size_for(5);
+    set_skill(intermediate_letter_factor, intermediate_word_factor);
+    give_page_key_codes(console);
+    int wrong = 0;
+    backend.set_typist(for_items(
+        [&wrong](const console::Screen&) -> std::optional<console::Key> {
+            return wrong++ < 3 ? std::optional('9'_key) : std::nullopt;
+        },
+        1, f1_key));
+    ASSERT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
+    backend.set_typist(nullptr);
+    ASSERT_EQ(state.error_count, 3);
+    press(enter_key, 1ms);
+    ASSERT_EQ(run_one(GameScreen::letter_results), GameScreen::after_letter_branch);
+    const std::string listed = row(7);
+    ASSERT_EQ(run_one(GameScreen::after_letter_branch), GameScreen::word_practice_page);
+    type("ra");
+    press(function_key(2));
+    ASSERT_EQ(run_one(GameScreen::word_practice_page), GameScreen::letter_results);
+    press(escape_key, 1ms);
+    EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
+    EXPECT_EQ(row(7), listed);
 }
 
 TEST_F(RaceTest, ResultsWithoutErrorsHandOverToTheCongratulations) {
@@ -320,7 +349,7 @@ TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
         give_function_key(rig.console, 1, f3_key);
         give_function_key(rig.console, 2, word_practice_back_key);
         rig.state.error_count = 1;
-        rig.state.key_buffer[1] = 'd'_key;
+        rig.state.error_list[1] = 'd';
         rig.press(c.key, 1ms);
         EXPECT_EQ(rig.run_one(GameScreen::letter_results), c.next);
         EXPECT_EQ(rig.cursor().visible, c.cursor_shown);

@@ -218,7 +218,7 @@ TEST(WordRace, TypingTheWordSad) {
         EXPECT_EQ(rig.state.typed_count, 4);
         ASSERT_EQ(rig.state.error_count, static_cast<int>(c.errors.size()));
         for (std::size_t place = 0; place < c.errors.size(); ++place) {
-            EXPECT_EQ(rig.state.key_buffer[place + 1].text(), c.errors.substr(place, 1));
+            EXPECT_EQ(std::string(1, rig.state.error_list[place + 1]), c.errors.substr(place, 1));
         }
         EXPECT_EQ(rig.backend.played().size(), c.errors.size());  // a beep for each
         EXPECT_EQ(echo_history(rig.backend.frames()), c.echoes);
@@ -388,8 +388,8 @@ TEST_F(RaceTest, ResultsListEveryErrorWithCommaAndBlank) {
     state.typed_count = 50;
     state.player_name = "Ann";
     state.error_count = 2;
-    state.key_buffer[1] = 'a'_key;
-    state.key_buffer[2] = 's'_key;
+    state.error_list[1] = 'a';
+    state.error_list[2] = 's';
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::word_results), GameScreen::main_menu);
     EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  WORDS");
@@ -417,7 +417,7 @@ TEST(WordResults, PracticePauseRoutes) {
         rig.state.score = 44;
         rig.state.carried_score = 24;
         rig.state.error_count = 1;
-        rig.state.key_buffer[1] = 's'_key;
+        rig.state.error_list[1] = 's';
         rig.press(c.key, 1ms);
         EXPECT_EQ(rig.run_one(GameScreen::word_results), c.next);
         EXPECT_EQ(rig.state.score, c.score);
@@ -432,7 +432,7 @@ TEST_F(RaceTest, ReplayFromThePracticePauseStartsFromTheCarriedScore) {
     state.best_score = 44;
     state.carried_score = 24;
     state.error_count = 1;
-    state.key_buffer[1] = 's'_key;
+    state.error_list[1] = 's';
     press(f2_key, 1ms);
     ASSERT_EQ(run_one(GameScreen::word_results), GameScreen::word_race);
     press(f1_key, 1ms);
