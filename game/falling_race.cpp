@@ -4,6 +4,7 @@
 #include "console/keys.h"
 #include "game/item_draw.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 
 namespace game {
 
@@ -67,7 +68,9 @@ void FallingRace::write_status_line() {
     }
     m_console.write_at(23, 5, "Your score is");
     m_console.write_number(m_state.score);
-    m_console.write(m_state.player_name);
+    write_player_name(
+        m_console, m_state.player_name,
+        m_parameters.status_wording.size() + console::printed_number(m_state.best_score).size());
     m_console.write(m_parameters.status_wording);
     m_console.write_number(m_state.best_score);
     m_console.line_end();

@@ -8,6 +8,7 @@
 #include "game/falling_race.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
@@ -142,7 +143,7 @@ void write_error_lines(console::Console& console, const GameState& state) {
     console.write("You made");
     console.write_number(static_cast<float>(state.error_count));
     console.write("error(s) ");
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 1);
     console.write(".");
     console.line_end();
     console.line_end();

@@ -9,6 +9,7 @@
 
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void draw_finger_guide_lines(console::Console& console, int level) {
 void draw_congratulations(console::Console& console, const GameState& state) {
     console.line_end();
     console.write(congratulations_text);
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 1);
     console.write(".");
     console.line_end();
     console.line_end();

@@ -9,6 +9,7 @@
 #include "game/falling_race.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
@@ -190,7 +191,7 @@ void write_error_line(console::Console& console, const GameState& state) {
     console.write_at(8, 3, "You made");
     console.write_number(static_cast<float>(state.error_count));
     console.write("error(s) ");
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 2);
     console.write(". ");
     console.write("Your errors were the letters ");
     for (int place = 1; place <= std::min(state.error_count, error_list_places); ++place) {
