@@ -3,6 +3,7 @@
 // file from one screen to the next.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@ namespace practice {
 // Whether F1 may halt the time count: off at the go-on prompt and on the
 // closing screen, on during practice.
 enum class HaltSwitch { off, on };
+
+// The number fields of the statistics panel.
+enum class PanelField { keystroke_total, error_total, accuracy, words_per_minute };
+inline constexpr std::size_t panel_field_count = 4;
 
 struct ProgramValues {
     HaltSwitch halt_switch = HaltSwitch::off;
@@ -34,6 +39,9 @@ struct ProgramValues {
     // As last computed at an Enter; 0 until then.
     float accuracy = 0;
     float words_per_minute = 0;
+    // How many columns each panel field took when it was last written (6
+    // on the title screen); a value too large for its field widens it.
+    std::array<std::size_t, panel_field_count> panel_field_widths{6, 6, 6, 6};
 
     // Where the file check found "keyhaven.fil"; empty when it did not.
     std::filesystem::path practice_file_path;

@@ -71,7 +71,7 @@ void echo_key(console::Console& console, ProgramValues& values, const TypedLine&
     console.set_colour(console::blinking_reverse_colours);
     console.write_at(typed_line_row, line.column(), std::string(1, key));
     values.error_total += 1;
-    write_error_total(console, values.error_total);
+    write_error_total(console, values);
     console.beep();
 }
 
@@ -96,7 +96,7 @@ void key_step(console::Console& console, ProgramValues& values, TypedLine& line,
     console.set_colour(console::bright_colours);
     console.write_at(typed_line_row, line.column() + 1, typing_marker);
     values.keystroke_total += 1;
-    write_keystroke_total(console, values.keystroke_total);
+    write_keystroke_total(console, values);
     count_word(values, line);
     line.position += 1;
 }

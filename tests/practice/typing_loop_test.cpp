@@ -242,6 +242,23 @@ TEST_F(StatisticsPanelTest, WordsPerMinuteTooWideForTheField) {
     EXPECT_EQ(text_at(23, 59, 21), "Words/Minute %1020.00");
 }
 
+// Regression: after "%1020.00" in columns 72 to 79, 17.00 was written over
+// columns 72 to 77 only and the row read "17.0000".
+TEST_F(StatisticsPanelTest, NarrowerValueClearsWhatAWiderOneLeft) {
+    std::string line;
+    for (int word = 0; word < 17; ++word) {
+        line += "a ";
+    }
+    write_practice_file(line + "\r\n");
+    press(enter);
+    type(line);
+    press(enter, 1s);
+    press(enter, 59s);  // a minute of typing time for the 17 words
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(23, 59, 21), "Words/Minute  17.00  ");
+    EXPECT_EQ(colour_at(23, 79), console::reverse_colours);
+}
+
 // The first Enter in the second practice started keeps the previous 0.
 TEST_F(StatisticsPanelTest, WordsPerMinuteAtNoTypingTimeKeepsThePreviousValue) {
     practise("ab\r\n", "ab\r");
