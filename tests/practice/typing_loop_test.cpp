@@ -109,10 +109,22 @@ TEST_F(TypingLoopTest, KeysOnceTheMarkerStandsAtColumn80AreIgnored) {
     EXPECT_EQ(text_at(23, 1, 16), "Errors        40");
 }
 
-TEST_F(TypingLoopTest, LongLineIsCutTo79Characters) {
-    practise(std::string(79, 'a') + "bcd\r\n", "");
-    EXPECT_EQ(text_at(14, 2, 79), std::string(79, 'a'));
-    EXPECT_EQ(row(15), "");
+// Regression: a line of 80 characters or more was cut to 79 and drawn from
+// column 2; it is cut to 80 and stands whole from column 1. Its last
+// character takes no key: the keys stop with the marker in column 80.
+TEST_F(TypingLoopTest, LongLineIsCutTo80CharactersFromColumnOne) {
+    for (const std::string& line : {std::string(79, 'a') + "b", std::string(79, 'a') + "bcd"}) {
+        SCOPED_TRACE(line.size());
+        PracticeSession session;
+        session.write_practice_file(line + "\r\n");
+        session.press(enter);
+        session.type(std::string(81, 'a'));
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.row(14), std::string(79, 'a') + "b");
+        EXPECT_EQ(session.row(15), "");
+        EXPECT_EQ(session.row(16), std::string(79, 'a') + "_");
+        EXPECT_EQ(session.values.keystroke_total, 79);
+    }
 }
 
 // A line of 79 characters ends in column 80, and so does the marker once
