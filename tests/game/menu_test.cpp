@@ -136,6 +136,16 @@ TEST_F(MenuTest, SeventeenEndsTheProgramWithoutAskingForAName) {
     EXPECT_EQ(terminal.console.row(), 23);
 }
 
+// The program end writes its line end, so the print position is row 24,
+// column 1, where the shell's prompt then comes.
+TEST_F(MenuTest, ProgramEndLeavesThePrintPositionOnRow24) {
+    type_later("17 ");
+    EXPECT_TRUE(run_from(GameScreen::main_menu));
+    EXPECT_EQ(terminal.console.row(), 24);
+    EXPECT_EQ(terminal.console.column(), 1);
+    EXPECT_EQ(row(22), "17");
+}
+
 TEST_F(MenuTest, NameIsAskedOnAClearedScreenAndKeysTypedAheadAreDropped) {
     type("4 zzz");
     type_later("Ann b");
