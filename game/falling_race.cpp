@@ -17,9 +17,11 @@ constexpr int arrow_bottom_row = 19;
 constexpr int run_out_fall_row = 21;  // where the fall row stands after a copy landed
 constexpr float warm_up_at_start = 4;
 constexpr float window_factor = 0.8f;
-// Each row of the hit arrow stays this long, as a drawing at the PC's speed
-// would show it, so that the arrow can be seen shooting up.
-constexpr std::chrono::milliseconds arrow_row_pause{3};
+// How long the hit arrow stays on the screen. It is drawn whole at the hit
+// and erased this much later, while the next item already falls, so the
+// race never waits for it; a tenth of a second is enough to see it shoot
+// up, and an Advanced letter has fallen five rows by then.
+constexpr std::chrono::milliseconds arrow_shown{100};
 constexpr std::string_view hit_arrow = "\x18";
 
 int two_digits(std::string_view text, std::size_t position) {
@@ -78,6 +80,7 @@ void FallingRace::write_status_line() {
 
 FallingRace::FallEnd FallingRace::fall(RaceSection& section, const std::string& item) {
     const int column = m_parameters.falling_column;
+    m_copy_width = item.size();
     for (int row = first_fall_row; row <= last_fall_row; ++row) {
         m_fall_row = row;
         lower_warm_up();
@@ -87,6 +90,7 @@ FallingRace::FallEnd FallingRace::fall(RaceSection& section, const std::string& 
         }
         m_console.write_at(row, column, item);
         m_console.write_at(row - 1, column, m_parameters.erase_text);
+        erase_hit_arrow_when_due();
         const KeyAnswer answer = poll_window(section, next_step_end());
         if (answer.effect == KeyEffect::hit) {
             m_state.score += m_parameters.hit_points;
@@ -149,7 +153,10 @@ console::SteadyTime FallingRace::next_step_end() {
 // every key goes to the section's key handler.
 KeyAnswer FallingRace::poll_window(RaceSection& section, console::SteadyTime step_end) {
     while (m_console.steady_now() < step_end) {
-        const std::optional<console::Key> key = m_console.wait_key_until(step_end);
+        const console::SteadyTime wake =
+            m_hit_arrow ? std::min(step_end, m_hit_arrow->erase_at) : step_end;
+        const std::optional<console::Key> key = m_console.wait_key_until(wake);
+        erase_hit_arrow_when_due();
         if (!key) {
             continue;
         }
@@ -161,20 +168,46 @@ KeyAnswer FallingRace::poll_window(RaceSection& section, console::SteadyTime ste
     return KeyAnswer::go_on();
 }
 
-// Arrows from row 19 up to the falling copy, then blanks the same way; a
-// copy caught in the target slot gets none. The next item starts at once,
-// on a schedule of its own.
+// Arrows from row 19 up to the falling copy, shown at once; a copy caught
+// in the target slot gets none. The next item starts at once, on a
+// schedule of its own, and the arrow goes a moment later.
 void FallingRace::draw_hit_arrow() {
-    const int column = m_parameters.arrow_column;
-    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
-        m_console.write_at(row, column, hit_arrow);
-        m_console.drawing_pause(arrow_row_pause);
-    }
-    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
-        m_console.write_at(row, column, " ");
-        m_console.drawing_pause(arrow_row_pause);
-    }
     m_anchored = false;
+    erase_hit_arrow();
+    if (m_fall_row > arrow_bottom_row) {
+        return;
+    }
+    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
+        m_console.write_at(row, m_parameters.arrow_column, hit_arrow);
+    }
+    m_console.present();
+    m_hit_arrow = HitArrow{m_fall_row, m_console.steady_now() + arrow_shown};
+}
+
+// By now the next item's copy has fallen from row 2 across the arrow's
+// column and blanked the rows it left, so only the rows below it still hold
+// arrows, and its own row where it does not reach that column.
+void FallingRace::erase_hit_arrow() {
+    if (!m_hit_arrow) {
+        return;
+    }
+    const int below_copy = copy_covers_arrow_column() ? m_fall_row + 1 : m_fall_row;
+    const int top = std::max(m_hit_arrow->top_row, below_copy);
+    for (int row = top; row <= arrow_bottom_row; ++row) {
+        m_console.write_at(row, m_parameters.arrow_column, " ");
+    }
+    m_hit_arrow.reset();
+}
+
+bool FallingRace::copy_covers_arrow_column() const {
+    const int offset = m_parameters.arrow_column - m_parameters.falling_column;
+    return offset >= 0 && static_cast<std::size_t>(offset) < m_copy_width;
+}
+
+void FallingRace::erase_hit_arrow_when_due() {
+    if (m_hit_arrow && m_console.steady_now() >= m_hit_arrow->erase_at) {
+        erase_hit_arrow();
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,11 +79,21 @@ class FallingRace {
   private:
     enum class FallEnd { hit, ran_out, left };
 
+    // A hit arrow still on the screen: it reaches from row 19 up to
+    // `top_row` and is erased at `erase_at`, during the next item's fall.
+    struct HitArrow {
+        int top_row;
+        console::SteadyTime erase_at;
+    };
+
     FallEnd fall(RaceSection& section, const std::string& item);
     bool race_clock_done();
     console::SteadyTime next_step_end();
     KeyAnswer poll_window(RaceSection& section, console::SteadyTime step_end);
     void draw_hit_arrow();
+    void erase_hit_arrow();
+    void erase_hit_arrow_when_due();
+    bool copy_covers_arrow_column() const;
     void write_status_line();
     void lower_warm_up();
 
@@ -92,10 +103,12 @@ class FallingRace {
     int m_start_second = 0;
     float m_warm_up_factor = 1;
     int m_fall_row = 1;
+    std::size_t m_copy_width = 0;  // the falling copy's characters
     GameScreen m_leave_to = GameScreen::main_menu;
     // The schedule of fall steps: the next step starts where the last ended.
     bool m_anchored = false;
     console::SteadyTime m_next_step_start{};
+    std::optional<HitArrow> m_hit_arrow;
 };
 
 // The seconds or hours of a clock text "HH:MM:SS" as a whole number.

@@ -66,7 +66,8 @@ play_word_race() {
         if [ -n "$word" ] && [ -z "$echo" ]; then
             literal "$word "
             words=$((words + 1))
-            typed=$((typed + ${#word} + 1))
+            last_word_characters=$((${#word} + 1))
+            typed=$((typed + last_word_characters))
             wait_echo
         fi
         sleep 0.01
@@ -94,14 +95,17 @@ play_letter_race
 # Every letter sent was the one on screen. On a loaded machine a letter can
 # land while its key is on the way, and that key then counts as an error
 # on the next letter: the score is then read off the page, within what was
-# sent, and the practice pause follows instead of the congratulations.
+# sent, and the practice pause follows instead of the congratulations. The
+# next item comes at once after a hit, so the last key sent may also reach
+# the game only after its race has ended, and count for nothing.
 scored() { screen_text | sed -nE "s/^ *You scored ([0-9]+) and the maximum .*/\1/p" | head -n 1; }
 wait_for "^You scored [0-9]+ and the maximum you have obtained on this level is [0-9]+ \.$"
 letter_score=$(scored)
 if screen_text | grep -q "You made"; then
     [ "$letter_score" -le $((letter_hits * 2)) ] || fail "letter score $letter_score"
 else
-    [ "$letter_score" -eq $((letter_hits * 2)) ] || fail "letter score $letter_score, $letter_hits hits"
+    [ "$letter_score" -eq $((letter_hits * 2)) ] || [ "$letter_score" -eq $((letter_hits * 2 - 2)) ] ||
+        fail "letter score $letter_score, $letter_hits hits"
     wait_for "Congratulations, you made no errors, TESTER\."
 fi
 [ "$letter_score" -gt 0 ] || fail "no letter was typed in time"
@@ -121,7 +125,11 @@ if screen_text | grep -q "You made"; then
         fail "word score $score"
 else
     # Words per minute: the characters of the words and their spaces x 0.444.
-    [ "$score" -eq $((letter_score + words * 10)) ] || fail "score $score, $words words"
+    if [ "$score" -eq $((letter_score + words * 10 - 10)) ]; then
+        typed_characters=$((typed_characters - last_word_characters))
+    else
+        [ "$score" -eq $((letter_score + words * 10)) ] || fail "score $score, $words words"
+    fi
     [ "$wpm" -eq "$(awk -v c="$typed_characters" 'BEGIN { printf "%d", c * 0.444 + 0.5 }')" ] ||
         fail "$wpm words per minute for $typed_characters characters"
 fi

@@ -171,6 +171,49 @@ TEST(HitArrow, ShootsFromRow19UpToTheCaughtCopy) {
     }
 }
 
+// Regression: the arrow was drawn and erased a row at a time, 3 ms a row,
+// and the race stood still meanwhile (0.11 s a hit at row 2). The next item
+// now starts at the hit, and the arrow goes 0.1 s later during its fall.
+TEST(HitArrow, NextItemStartsAtOnceAndTheArrowGoesDuringItsFall) {
+    const struct {
+        const char* name;
+        GameScreen race;
+        RaceBackend::Typist typist;
+        int column;
+        int arrow_column;
+    } cases[] = {
+        {"letter at row 2", GameScreen::letter_race, letter_typist(2), letter_column, 36},
+        {"letter at row 11", GameScreen::letter_race, letter_typist(11), letter_column, 36},
+        {"word at row 5", GameScreen::word_race, word_typist(5), word_column, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.backend.record_frames();
+        rig.backend.set_typist(for_items(c.typist, 1));
+        rig.run_one(c.race);
+        const auto& frames = rig.backend.frames();
+        const auto hit = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
+            return shows_hit_arrow(frame.screen, c.arrow_column);
+        });
+        ASSERT_NE(hit, frames.end());
+        const std::string caught = word_at(hit->screen, 20, c.column);
+        const auto next = std::find_if(hit, frames.end(), [&](const auto& frame) {
+            return fall_row_on(frame.screen, c.column) == 2 &&
+                   word_at(frame.screen, 20, c.column) != caught;
+        });
+        ASSERT_NE(next, frames.end());
+        EXPECT_EQ(next->at, hit->at);
+        EXPECT_TRUE(shows_hit_arrow(next->screen, c.arrow_column));
+        const auto gone = std::find_if(next, frames.end(), [&](const auto& frame) {
+            return !shows_hit_arrow(frame.screen, c.arrow_column);
+        });
+        ASSERT_NE(gone, frames.end());
+        EXPECT_EQ(gone->at - hit->at, 100ms);
+        EXPECT_NE(fall_row_on(gone->screen, c.column), 0) << "the erase took the next copy";
+    }
+}
+
 TEST_F(RaceTest, LetterThatLandsIsWipedWithANoteAndNoPoints) {
     backend.record_frames();
     run_one(GameScreen::letter_race);

@@ -69,11 +69,15 @@ class RaceBackend : public console::TestBackend {
         advance(m_drawing_time);
     }
 
-    // Scripted keys come first; the typist answers when they are used up.
+    // Scripted keys come first; the typist answers when they are used up,
+    // a moment after it saw the screen, as a quick typist would: answering
+    // at the very poll that showed an item would play a race of hundreds of
+    // thousands of items, as the race no longer pauses at a hit.
+    static constexpr milliseconds typist_reaction{20};
     std::optional<console::Key> read_key(console::SteadyTime deadline) override {
         if (keys_left() == 0 && m_typist) {
             if (auto key = m_typist(m_screen)) {
-                press(*key);
+                press(*key, typist_reaction);
             }
         }
         return TestBackend::read_key(deadline);
@@ -119,15 +123,18 @@ inline bool shows_hit_arrow(const console::Screen& screen, int column) {
     return false;
 }
 
-// Frames that show a hit arrow in the falling column are passed over.
+// The frame drawn at a hit, with the arrow over the caught copy, is passed
+// over; the arrow may still stand while the next item falls.
 inline std::vector<FallMove> fall_moves(const std::vector<RaceBackend::Frame>& frames, int column) {
     std::vector<FallMove> moves;
     for (const auto& frame : frames) {
         const int row = fall_row_on(frame.screen, column);
-        if (row == 0 || shows_hit_arrow(frame.screen, column)) {
+        const std::string item = word_at(frame.screen, 20, column);
+        const bool at_a_hit =
+            shows_hit_arrow(frame.screen, column) && !moves.empty() && moves.back().item == item;
+        if (row == 0 || at_a_hit) {
             continue;
         }
-        const std::string item = word_at(frame.screen, 20, column);
         const bool same_item = !moves.empty() && moves.back().item == item;
         // Once a copy is caught its target slot alone still shows the item;
         // a copy reaches the slot only from row 19.
