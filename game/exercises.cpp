@@ -7,6 +7,7 @@
 
 #include "game/item_draw.h"
 #include "game/keystroke_check.h"
+#include "game/layout.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
@@ -29,7 +30,7 @@ bool intermediate(const GameState& state) {
 // The row 2 heading: "LEVEL", the level, then "  LETTERS" or "  WORDS".
 void draw_heading(console::Console& console, const GameState& state, std::string_view section) {
     console.hide_cursor();
-    write_level_heading(console, 2, 24, "LEVEL", state.level, section);
+    write_level_heading(console, level_heading, "LEVEL", state.level, section);
 }
 
 void draw_drill_line(console::Console& console, const GameState& state, int number) {
@@ -39,7 +40,7 @@ void draw_drill_line(console::Console& console, const GameState& state, int numb
 
 // Every exercise page ends alike: the page-key line, then the check.
 CheckOutcome check_drill_line(console::Console& console, GameState& state, int number) {
-    console.write_at(25, 1, exercise_page_key_line);
+    console.write_at(page_key_row, 1, exercise_page_key_line);
     return keystroke_check(console, state, drill_line(state.level, number));
 }
 
@@ -133,7 +134,7 @@ void draw_word_practice_page(console::Console& console, const GameState& state) 
     console.write_at(
         7, 3, beginning(state) ? "In all, 10 words will appear." : "In all, 5 words will appear.");
     console.write_at(9, 3, "Please type the word which appears below, then press the SPACE BAR.");
-    console.write_at(25, 1, exercise_page_key_line);
+    console.write_at(page_key_row, 1, exercise_page_key_line);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "console/keys.h"
 #include "game/item_draw.h"
+#include "game/layout.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
 
@@ -11,12 +12,9 @@ namespace game {
 namespace {
 
 constexpr int race_seconds = 30;
-constexpr int first_fall_row = 2;
-constexpr int last_fall_row = 20;
-constexpr int arrow_bottom_row = 19;
-constexpr int run_out_fall_row = 21;  // where the fall row stands after a copy landed
+constexpr int last_fall_row = slot_row;
+constexpr int run_out_fall_row = slot_row + 1;  // where the fall row stands after a copy landed
 constexpr float warm_up_at_start = 4;
-constexpr float window_factor = 0.8f;
 // How long the hit arrow stays on the screen. It is drawn whole at the hit
 // and erased this much later, while the next item already falls, so the
 // race never waits for it; a tenth of a second is enough to see it shoot
@@ -68,7 +66,7 @@ void FallingRace::write_status_line() {
     if (m_state.score > m_state.best_score) {
         m_state.best_score = m_state.score;
     }
-    m_console.write_at(23, 5, "Your score is");
+    m_console.write_at(status_line_place.row, status_line_place.column, "Your score is");
     m_console.write_number(m_state.score);
     write_player_name(
         m_console, m_state.player_name,
@@ -123,7 +121,7 @@ bool FallingRace::race_clock_done() {
     if (elapsed < 0) {
         elapsed += 60;
     }
-    m_console.locate(5, 60);
+    m_console.locate(race_clock_place.row, race_clock_place.column);
     m_console.write_number(static_cast<float>(race_seconds - elapsed));
     m_console.write("seconds remain. ");
     return elapsed >= race_seconds;
@@ -138,7 +136,7 @@ bool FallingRace::race_clock_done() {
 // again: catching up would run steps with no time at all to type in, and
 // the copy would jump down several rows at once.
 console::SteadyTime FallingRace::next_step_end() {
-    const float window = m_parameters.step_factor * m_warm_up_factor * window_factor;
+    const float window = m_parameters.step_factor * m_warm_up_factor * poll_window_factor;
     const auto length = step_length(window);
     const console::SteadyTime now = m_console.steady_now();
     if (!m_anchored || m_next_step_start + length < now) {
@@ -212,7 +210,6 @@ void FallingRace::erase_hit_arrow_when_due() {
 
 namespace {
 
-constexpr int pause_typing_row = 12;
 constexpr int last_typing_row = 24;
 
 // The echo stops at the last cell of row 24: writing there would wrap to a
@@ -233,9 +230,9 @@ void record_error(GameState& state, char expected) {
 }
 
 PauseExit practice_pause(console::Console& console, const PracticePrompts& prompts) {
-    console.write_at(11, prompts.column, prompts.first_line);
-    console.write_at(18, prompts.column, prompts.second_line);
-    console.write_at(25, 1, page_key_line);
+    console.write_at(pause_first_prompt_row, prompts.column, prompts.first_line);
+    console.write_at(pause_second_prompt_row, prompts.column, prompts.second_line);
+    console.write_at(page_key_row, 1, page_key_line);
     console.empty_keyboard();
     console.locate(pause_typing_row, 1);
     console.show_cursor();

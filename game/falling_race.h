@@ -23,6 +23,10 @@ namespace game {
 // is quick; an Intermediate letter (40 polls) has 1.9 s.
 inline constexpr std::chrono::microseconds key_poll_time{2500};
 
+// The poll window of a fall step is the race's step factor times the
+// warm-up factor times this.
+inline constexpr float poll_window_factor = 0.8f;
+
 // Whether the race starts with slower fall steps.
 enum class WarmUp { none, three_steps };
 
@@ -125,8 +129,8 @@ enum class PauseExit { main_menu, replay, way_on };
 // The texts of a results page's practice pause.
 struct PracticePrompts {
     int column;
-    std::string_view first_line;   // row 11
-    std::string_view second_line;  // row 18
+    std::string_view first_line;   // on the pause's first prompt row
+    std::string_view second_line;  // on its second prompt row
 };
 
 // Free typing below the error list until ESC, F2, Enter or F1.

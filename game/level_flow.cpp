@@ -25,7 +25,7 @@ constexpr std::string_view congratulations_key_line = "F1 to next, F2 to last, E
 
 void draw_finger_guide_heading(console::Console& console, int level) {
     console.hide_cursor();
-    write_level_heading(console, 2, 24, "LEVEL", level, "  LETTERS");
+    write_level_heading(console, level_heading, "LEVEL", level, "  LETTERS");
 }
 
 void draw_finger_guide_lines(console::Console& console, int level) {
@@ -47,7 +47,7 @@ void draw_congratulations(console::Console& console, const GameState& state) {
     console.line_end();
     console.write(proceed_text);
     console.line_end();
-    console.locate(25, 1);
+    console.locate(page_key_row, 1);
     console.hide_cursor();
     console.write(congratulations_key_line);
 }

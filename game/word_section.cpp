@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/falling_race.h"
+#include "game/layout.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
@@ -16,9 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int word_column = 39;
-constexpr int echo_row = 21;
-constexpr std::array<int, 5> banner_columns = {19, 29, 39, 49, 59};
 constexpr int banner_width = 79;  // row 1 up to the column before the wrap
 constexpr float words_per_minute_factor = 0.444f;
 
@@ -85,10 +83,10 @@ void set_up_word_race(console::Console& console, GameState& state) {
     state.error_count = 0;
     state.typed_count = 0;
     state.score = state.carried_score;
-    console.write_at(20, 33, "=====         =====");
+    console.write_at(word_markers_place.row, word_markers_place.column, word_markers);
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
-    write_level_heading(console, 3, 60, "LEVEL ", state.level, "  WORDS");
+    console.write_at(page_key_row, 1, page_key_line);
+    write_level_heading(console, race_heading, "LEVEL ", state.level, "  WORDS");
 }
 
 RaceParameters word_race_parameters(const GameState& state) {
@@ -99,7 +97,7 @@ RaceParameters word_race_parameters(const GameState& state) {
         .step_factor = state.word_step_factor,
         .warm_up = WarmUp::none,
         .hit_points = 10,
-        .arrow_column = 41,
+        .arrow_column = word_arrow_column,
         .fall_end_column = word_column,
         .fall_end_text = "       ",
         .status_wording = " and your maximum is",
@@ -120,8 +118,8 @@ class WordRace final : public RaceSection {
         m_console.write_at(fall_row, word_column, std::string(8, ' '));
         write_banner();
         m_position = 1;
-        m_console.write_at(20, 38, std::string(8, ' '));
-        m_console.write_at(20, word_column, m_word);
+        m_console.write_at(word_slot_place.row, word_slot_place.column, std::string(8, ' '));
+        m_console.write_at(slot_row, word_column, m_word);
         m_console.write_at(echo_row, word_column, std::string(18, ' '));
         return m_word;
     }
@@ -130,7 +128,7 @@ class WordRace final : public RaceSection {
         if (key == escape_key) {
             return KeyAnswer::leave(GameScreen::main_menu);
         }
-        m_console.write_at(echo_row, 38 + m_position, key.text());
+        m_console.write_at(echo_row, word_column - 1 + m_position, key.text());
         if (key == console::keys::space && complete()) {
             m_state.typed_count += static_cast<float>(m_position);
             return KeyAnswer::hit();
@@ -160,10 +158,10 @@ class WordRace final : public RaceSection {
     // Five copies on a blank row 1, so that nothing of a longer word stays.
     void write_banner() {
         std::string banner(banner_width, ' ');
-        for (const int column : banner_columns) {
+        for (const int column : word_banner_columns) {
             banner.replace(static_cast<std::size_t>(column - 1), m_word.size(), m_word);
         }
-        m_console.write_at(1, 1, banner);
+        m_console.write_at(banner_row, 1, banner);
     }
 
     console::Console& m_console;
@@ -212,13 +210,13 @@ constexpr PracticePrompts word_prompts{
 GameScreen word_introduction(console::Console& console, GameState& state) {
     give_page_key_codes(console);
     console.clear();
-    write_level_heading(console, 2, 24, "LEVEL", state.level, "  WORDS");
+    write_level_heading(console, level_heading, "LEVEL", state.level, "  WORDS");
     write_rows(console, introduction_rows);
     state.carried_score = state.score;
     console.line_end();
     console.write("Press `f' to begin or `i' for additional instructions.");
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
+    console.write_at(page_key_row, 1, page_key_line);
     for (;;) {
         const console::Key key = console.wait_key();
         if (key == console::keys::character('i')) {
@@ -234,7 +232,7 @@ GameScreen word_additional_instructions(console::Console& console, GameState& st
     console.clear();
     write_rows(console, additional_rows);
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
+    console.write_at(page_key_row, 1, page_key_line);
     for (;;) {
         if (const auto next = page_key_choice(state, console.wait_key())) {
             return *next;
@@ -253,7 +251,7 @@ GameScreen word_race(console::Console& console, GameState& state) {
 
 GameScreen word_results(console::Console& console, GameState& state) {
     console.clear();
-    write_level_heading(console, 2, 32, "LEVEL", state.level, " WORDS");
+    write_level_heading(console, results_heading, "LEVEL", state.level, " WORDS");
     console.line_end();
     write_score_lines(console, state);
     if (state.error_count == 0) {
