@@ -19,12 +19,8 @@ namespace {
 constexpr std::string_view exercise_page_key_line =
     "F1 to next page, F2 to last page, ESC to Menu.";
 
-bool beginning(const GameState& state) {
-    return state.letter_step_factor == beginning_letter_factor;
-}
-
-bool intermediate(const GameState& state) {
-    return state.letter_step_factor == intermediate_letter_factor;
+int first_drill_line(const GameState& state) {
+    return skill_row(state.skill).first_drill_line;
 }
 
 // The row 2 heading: "LEVEL", the level, then "  LETTERS" or "  WORDS".
@@ -52,7 +48,7 @@ GameScreen exercise_1(console::Console& console, GameState& state) {
     console.write_at(9, 3, "Now type the following:");
     console.line_end();
     console.empty_keyboard();
-    if (intermediate(state)) {
+    if (first_drill_line(state) == 3) {
         return GameScreen::exercise_3;
     }
     draw_drill_line(console, state, 1);
@@ -95,7 +91,7 @@ GameScreen exercise_3(console::Console& console, GameState& state) {
         // For Intermediate players this is the first page of the level, so
         // going back leaves the level.
         case CheckOutcome::last_page:
-            return beginning(state) ? GameScreen::exercise_2 : GameScreen::main_menu;
+            return first_drill_line(state) < 3 ? GameScreen::exercise_2 : GameScreen::main_menu;
         case CheckOutcome::menu:
             return GameScreen::main_menu;
         default:
@@ -121,10 +117,6 @@ GameScreen exercise_4(console::Console& console, GameState& state) {
 
 namespace {
 
-int practice_word_count(const GameState& state) {
-    return beginning(state) ? 10 : 5;
-}
-
 void draw_word_practice_page(console::Console& console, const GameState& state) {
     console.clear();
     draw_heading(console, state, "  WORDS");
@@ -132,7 +124,8 @@ void draw_word_practice_page(console::Console& console, const GameState& state) 
     console.line_end();
     console.write("new word will appear.");
     console.write_at(
-        7, 3, beginning(state) ? "In all, 10 words will appear." : "In all, 5 words will appear.");
+        7, 3,
+        "In all, " + std::to_string(skill_row(state.skill).practice_words) + " words will appear.");
     console.write_at(9, 3, "Please type the word which appears below, then press the SPACE BAR.");
     console.write_at(page_key_row, 1, exercise_page_key_line);
 }
@@ -146,7 +139,7 @@ GameScreen word_practice_page(console::Console& console, GameState& state) {
     give_function_key(console, 1, f3_key);
     give_function_key(console, 2, word_practice_back_key);
     draw_word_practice_page(console, state);
-    for (int done = 0; done < practice_word_count(state); ++done) {
+    for (int done = 0; done < skill_row(state.skill).practice_words; ++done) {
         const int number = draw_item_number(console, state, words_per_level);
         const std::string expected = std::string(word(state.level, number)) + " ";
         console.write_at(expected_text_row, 1, expected);

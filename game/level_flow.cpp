@@ -75,8 +75,9 @@ std::optional<GameScreen> congratulations_answer(console::Key key, GameState& st
 }  // namespace
 
 GameScreen level_start(const GameState& state) {
-    return state.word_step_factor == advanced_word_factor ? GameScreen::letter_introduction
-                                                          : GameScreen::finger_guide_page;
+    return skill_row(state.skill).finger_guide_page == FingerGuidePage::shown
+               ? GameScreen::finger_guide_page
+               : GameScreen::letter_introduction;
 }
 
 GameScreen level_entry(console::Console&, GameState& state) {
@@ -93,12 +94,12 @@ GameScreen finger_guide_page(console::Console& console, GameState& state) {
     console.write(placement_right);
     console.line_end();
     draw_finger_guide_lines(console, state.level);
-    return state.advanced() ? GameScreen::letter_introduction : GameScreen::exercise_1;
+    return has_exercises(state.skill) ? GameScreen::exercise_1 : GameScreen::letter_introduction;
 }
 
 GameScreen after_letter_branch(console::Console&, GameState& state) {
-    return state.letter_step_factor >= intermediate_letter_factor ? GameScreen::word_practice_page
-                                                                  : GameScreen::word_introduction;
+    return has_word_practice(state.skill) ? GameScreen::word_practice_page
+                                          : GameScreen::word_introduction;
 }
 
 // Drawn below the results that sent it, without clearing; a key pressed

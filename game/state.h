@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "game/skill.h"
 
 namespace game {
 
@@ -15,17 +16,11 @@ inline constexpr int error_list_places = 80;
 // Which results page led to the congratulations page.
 enum class FinishedSection { words = 0, letters = 1 };
 
-// The skill level as the game holds it: two step factors.
-inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;
-inline constexpr float intermediate_letter_factor = 50, intermediate_word_factor = 250;
-inline constexpr float advanced_letter_factor = 10, advanced_word_factor = 80;
-
 struct GameState {
     int level = 1;
     int pool_size = 8;
     std::string player_name = " ";
-    float letter_step_factor = beginning_letter_factor;
-    float word_step_factor = beginning_word_factor;
+    Skill skill = Skill::beginning;
 
     float score = 0;
     float best_score = 0;
@@ -47,8 +42,6 @@ struct GameState {
 
     int last_drawn_index = 0;
     int marked_rank = 0;  // 0 until a result enters the top-ten table
-
-    bool advanced() const { return letter_step_factor <= advanced_letter_factor; }
 };
 
 }  // namespace game

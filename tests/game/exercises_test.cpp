@@ -62,10 +62,7 @@ class ExercisesTest : public GameTest {
         return count;
     }
 
-    void become_intermediate() {
-        state.letter_step_factor = intermediate_letter_factor;
-        state.word_step_factor = intermediate_word_factor;
-    }
+    void become_intermediate() { state.skill = Skill::intermediate; }
 };
 
 // --- Keystroke check ---------------------------------------------------------
@@ -346,7 +343,7 @@ TEST_F(ExercisesTest, WordPracticeTypesTenOrFiveWords) {
         player.level = 9;
         player.last_drawn_index = 7;
         if (c.intermediate) {
-            player.letter_step_factor = intermediate_letter_factor;
+            player.skill = Skill::intermediate;
         }
         for (const console::Key key : practice_words(player, c.words)) {
             fresh.backend.press(key);

@@ -40,8 +40,7 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
     struct Case {
         const char* name;
         GameScreen race;
-        float letter_factor;
-        float word_factor;
+        Skill skill;
         int column;
         std::vector<int> windows;  // polls of the first fall steps of the race
     };
@@ -49,26 +48,28 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
         // Warm-up factors 3, 2, 1, then 1: 100 x 3 x 0.8 = 240 polls.
         {"Beginning letters",
          GameScreen::letter_race,
-         100,
-         500,
+         Skill::beginning,
          letter_column,
          {240, 160, 80, 80, 80}},
         {"Intermediate letters",
          GameScreen::letter_race,
-         50,
-         250,
+         Skill::intermediate,
          letter_column,
          {120, 80, 40, 40}},
-        {"Advanced letters", GameScreen::letter_race, 10, 80, letter_column, {24, 16, 8, 8}},
-        {"Beginning words", GameScreen::word_race, 100, 500, word_column, {400, 400, 400}},
-        {"Intermediate words", GameScreen::word_race, 50, 250, word_column, {200, 200}},
-        {"Advanced words", GameScreen::word_race, 10, 80, word_column, {64, 64, 64}},
+        {"Advanced letters",
+         GameScreen::letter_race,
+         Skill::advanced,
+         letter_column,
+         {24, 16, 8, 8}},
+        {"Beginning words", GameScreen::word_race, Skill::beginning, word_column, {400, 400, 400}},
+        {"Intermediate words", GameScreen::word_race, Skill::intermediate, word_column, {200, 200}},
+        {"Advanced words", GameScreen::word_race, Skill::advanced, word_column, {64, 64, 64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
         rig.backend.record_frames();
-        rig.set_skill(c.letter_factor, c.word_factor);
+        rig.set_skill(c.skill);
         rig.run_one(c.race);
         const auto moves = fall_moves(rig.backend.frames(), c.column);
         ASSERT_GT(moves.size(), c.windows.size());

@@ -57,25 +57,25 @@ TEST(LetterIntroduction, PageKeysLeadOnAndHideTheCursor) {
     struct Case {
         const char* name;
         Keys keys;
-        float letter_factor;
+        Skill skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", {'f'_key}, 100, GameScreen::letter_race},
-        {"F1", {f1_key}, 100, GameScreen::letter_race},
-        {"F2, Beginning", {f2_key}, 100, GameScreen::exercise_4},
-        {"F2, Intermediate", {f2_key}, 50, GameScreen::exercise_4},
-        {"F2, Advanced", {f2_key}, 10, GameScreen::main_menu},
-        {"ESC", {escape_key}, 100, GameScreen::main_menu},
+        {"f", {'f'_key}, Skill::beginning, GameScreen::letter_race},
+        {"F1", {f1_key}, Skill::beginning, GameScreen::letter_race},
+        {"F2, Beginning", {f2_key}, Skill::beginning, GameScreen::exercise_4},
+        {"F2, Intermediate", {f2_key}, Skill::intermediate, GameScreen::exercise_4},
+        {"F2, Advanced", {f2_key}, Skill::advanced, GameScreen::main_menu},
+        {"ESC", {escape_key}, Skill::beginning, GameScreen::main_menu},
         {"other keys first",
          {'F'_key, 'j'_key, ' '_key, enter_key, f3_key, 'f'_key},
-         100,
+         Skill::beginning,
          GameScreen::letter_race},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.state.letter_step_factor = c.letter_factor;
+        rig.state.skill = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
@@ -288,7 +288,7 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
 TEST_F(RaceTest, ResultsShownAgainAfterWordPracticeListTheRacesOwnErrors) {
     state.level = 5;
     state.pool_size = pool_size_for(5);
-    set_skill(intermediate_letter_factor, intermediate_word_factor);
+    set_skill(Skill::intermediate);
     give_page_key_codes(console);
     int wrong = 0;
     backend.set_typist(for_items(

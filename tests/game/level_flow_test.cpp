@@ -13,29 +13,25 @@
 namespace game {
 namespace {
 
-struct Skill {
+struct SkillCase {
     const char* name;
-    float letter_step_factor;
-    float word_step_factor;
+    Skill skill;
 };
 
-const std::vector<Skill> skills = {
-    {"Beginning", beginning_letter_factor, beginning_word_factor},
-    {"Intermediate", intermediate_letter_factor, intermediate_word_factor},
-    {"Advanced", advanced_letter_factor, advanced_word_factor},
+const std::vector<SkillCase> skills = {
+    {"Beginning", Skill::beginning},
+    {"Intermediate", Skill::intermediate},
+    {"Advanced", Skill::advanced},
 };
 
 class LevelFlowTest : public GameTest {
   protected:
-    void set_skill(const Skill& skill) {
-        state.letter_step_factor = skill.letter_step_factor;
-        state.word_step_factor = skill.word_step_factor;
-    }
+    void set_skill(const SkillCase& skill) { state.skill = skill.skill; }
 };
 
 TEST_F(LevelFlowTest, SkillLevelDecidesWhereALevelStartsAndTheWordsBegin) {
     struct Case {
-        Skill skill;
+        SkillCase skill;
         GameScreen start;
         GameScreen after_finger_guide;
         GameScreen after_letters;

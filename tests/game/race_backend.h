@@ -233,10 +233,7 @@ struct RaceRig {
     void set_clock(int hour, int minute, int second) {
         backend.set_local_time(console::LocalTime{2026, 12, 22, hour, minute, second, 0});
     }
-    void set_skill(float letter_factor, float word_factor) {
-        state.letter_step_factor = letter_factor;
-        state.word_step_factor = word_factor;
-    }
+    void set_skill(Skill skill) { state.skill = skill; }
 
     RaceBackend backend;
     console::Console console{backend};

@@ -85,56 +85,60 @@ TEST(WordPages, PageKeysLeadOn) {
         const char* name;
         GameScreen page;
         Keys keys;
-        float letter_factor;
+        Skill skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", GameScreen::word_introduction, {'f'_key}, 100, GameScreen::word_race},
-        {"F1", GameScreen::word_introduction, {function_key(1)}, 100, GameScreen::word_race},
+        {"f", GameScreen::word_introduction, {'f'_key}, Skill::beginning, GameScreen::word_race},
+        {"F1",
+         GameScreen::word_introduction,
+         {function_key(1)},
+         Skill::beginning,
+         GameScreen::word_race},
         {"i",
          GameScreen::word_introduction,
          {'i'_key},
-         100,
+         Skill::beginning,
          GameScreen::word_additional_instructions},
         {"F2, Beginning",
          GameScreen::word_introduction,
          {function_key(2)},
-         100,
+         Skill::beginning,
          GameScreen::word_practice_page},
         {"F2, Intermediate",
          GameScreen::word_introduction,
          {function_key(2)},
-         50,
+         Skill::intermediate,
          GameScreen::word_practice_page},
         {"F2, Advanced",
          GameScreen::word_introduction,
          {function_key(2)},
-         10,
+         Skill::advanced,
          GameScreen::letter_results},
         {"other keys first",
          GameScreen::word_introduction,
          {'F'_key, 'I'_key, ' '_key, enter_key, 'f'_key},
-         100,
+         Skill::beginning,
          GameScreen::word_race},
         {"f on the instructions",
          GameScreen::word_additional_instructions,
          {'i'_key, 'f'_key},
-         100,
+         Skill::beginning,
          GameScreen::word_race},
         {"F1 on the instructions",
          GameScreen::word_additional_instructions,
          {f1_key},
-         100,
+         Skill::beginning,
          GameScreen::word_race},
         {"F2 on the instructions, Intermediate",
          GameScreen::word_additional_instructions,
          {f2_key},
-         50,
+         Skill::intermediate,
          GameScreen::word_practice_page},
         {"F2 on the instructions, Advanced",
          GameScreen::word_additional_instructions,
          {f2_key},
-         10,
+         Skill::advanced,
          GameScreen::letter_results},
     };
     for (const Case& c : cases) {
@@ -145,7 +149,7 @@ TEST(WordPages, PageKeysLeadOn) {
         if (c.page == GameScreen::word_additional_instructions) {
             give_page_key_codes(rig.console);
         }
-        rig.state.letter_step_factor = c.letter_factor;
+        rig.state.skill = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
