@@ -60,6 +60,22 @@ TEST_F(FunctionKeyTest, TextIsCutToFifteenCharacters) {
     EXPECT_EQ(polled_keys(), expected);
 }
 
+// At the limit: a text of 15 characters is delivered whole, one of 16
+// loses its last character.
+TEST_F(FunctionKeyTest, TextLimitIsFifteenCharacters) {
+    const std::string fifteen = "ABCDEFGHIJKLMNO";
+    for (const std::string& text : {fifteen, fifteen + "P"}) {
+        SCOPED_TRACE(text.size());
+        m_console.set_function_key_text(4, text);
+        m_terminal.backend.press(keys::function_key(4));
+        Keys expected;
+        for (const char character : fifteen) {
+            expected.emplace_back(1, character);
+        }
+        EXPECT_EQ(polled_keys(), expected);
+    }
+}
+
 TEST_F(FunctionKeyTest, OtherExtendedKeysPassThrough) {
     m_console.set_function_key_text(1, "x");
     m_terminal.backend.press(keys::extended(keys::scan_up));

@@ -128,6 +128,35 @@ TEST_F(RaceTest, FallStepsEndOnScheduleWhateverHappensInThem) {
     EXPECT_EQ(moves[20].at - start, 20s);
 }
 
+// A wrong key's beep played in the foreground (0.22 s) stalls an Advanced
+// letter race for eleven of its 20 ms steps. The copy then goes on from the
+// next row with whole steps: it neither jumps over the rows it missed nor
+// runs steps that leave no time to type.
+TEST_F(RaceTest, StalledRaceGoesOnRowByRowWithWholeSteps) {
+    set_skill(Skill::advanced);
+    backend.record_frames();
+    press('9'_key, 110ms);  // no letter of level 1; in the step of row 4
+    run_one(GameScreen::letter_race);
+    ASSERT_FALSE(backend.played().empty());
+    EXPECT_EQ(backend.played().front().tone.kind, console::ToneKind::beep);
+    const auto moves = fall_moves(backend.frames(), letter_column);
+    ASSERT_GE(moves.size(), 19u);
+    const auto window = key_poll_time * 8;
+    bool stalled = false;
+    for (std::size_t step = 0; step + 1 < 19; ++step) {
+        SCOPED_TRACE(moves[step].row);
+        EXPECT_EQ(moves[step + 1].row, moves[step].row + 1);
+        EXPECT_EQ(moves[step + 1].item, moves[0].item);
+        const auto length = moves[step + 1].at - moves[step].at;
+        if (length >= console::beep_length) {
+            stalled = true;
+        } else if (stalled) {
+            EXPECT_EQ(length, window);
+        }
+    }
+    EXPECT_TRUE(stalled);
+}
+
 // --- Hit arrow and the fall that runs out -----------------------------------
 
 TEST(HitArrow, ShootsFromRow19UpToTheCaughtCopy) {
