@@ -97,23 +97,18 @@ constexpr auto standard_key_strings = std::to_array<StandardKeyString>({
     {"\x1bOn", delete_key},
 });
 
+// F1 to F10; terminfo's "kf11" and up stand for keys the PC has no code for.
+constexpr int pc_function_keys = 10;
+
 struct TerminfoCapability {
     const char* name;
     Key key;
 };
 
-// The keypad's corners (A1 to C3) stand for the keys printed on them.
+// Besides the function keys "kf1" to "kf10": the cursor and editing keys,
+// the keypad's corners (A1 to C3) standing for the keys printed on them,
+// and the keypad's Enter.
 constexpr auto terminfo_capabilities = std::to_array<TerminfoCapability>({
-    {"kf1", function_key(1)},
-    {"kf2", function_key(2)},
-    {"kf3", function_key(3)},
-    {"kf4", function_key(4)},
-    {"kf5", function_key(5)},
-    {"kf6", function_key(6)},
-    {"kf7", function_key(7)},
-    {"kf8", function_key(8)},
-    {"kf9", function_key(9)},
-    {"kf10", function_key(10)},
     {"kcuu1", up},
     {"kcud1", down},
     {"kcub1", left},
@@ -204,11 +199,17 @@ std::optional<Key> byte_key(unsigned char byte) {
 std::vector<KeyString> terminal_key_strings(
     const std::function<std::string(const char* capability)>& lookup) {
     std::vector<KeyString> strings;
-    for (const TerminfoCapability& capability : terminfo_capabilities) {
-        std::string bytes = lookup(capability.name);
+    const auto take = [&](const std::string& capability, Key key) {
+        std::string bytes = lookup(capability.c_str());
         if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == escape_byte) {
-            strings.push_back(KeyString{std::move(bytes), capability.key});
+            strings.push_back(KeyString{std::move(bytes), key});
         }
+    };
+    for (int n = 1; n <= pc_function_keys; ++n) {
+        take("kf" + std::to_string(n), function_key(n));
+    }
+    for (const TerminfoCapability& capability : terminfo_capabilities) {
+        take(capability.name, capability.key);
     }
     return strings;
 }

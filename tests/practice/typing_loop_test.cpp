@@ -225,7 +225,21 @@ TEST_F(TypingLoopTest, EscapeKeepsTheTotalsOfTheUnfinishedLine) {
 }
 
 // The statistics update at Enter, through the panel's number fields.
-class StatisticsPanelTest : public TypingLoopTest {};
+class StatisticsPanelTest : public TypingLoopTest {
+  protected:
+    // A line of 17 one-letter words, typed and ended with Enter one second
+    // into practice.
+    void type_seventeen_words_in_a_second() {
+        std::string line;
+        for (int word = 0; word < 17; ++word) {
+            line += "a ";
+        }
+        write_practice_file(line + "\r\n");
+        press(enter);
+        type(line);
+        press(enter, 1s);
+    }
+};
 
 TEST_F(StatisticsPanelTest, AccuracyWithTwoDecimals) {
     practise("abc\r\n", "abx\r");
@@ -242,14 +256,7 @@ TEST_F(StatisticsPanelTest, KeystrokeTotalWithThousandsSeparator) {
 
 // 17 words in one second: 1020 words per minute, past the field.
 TEST_F(StatisticsPanelTest, WordsPerMinuteTooWideForTheField) {
-    std::string line;
-    for (int word = 0; word < 17; ++word) {
-        line += "a ";
-    }
-    write_practice_file(line + "\r\n");
-    press(enter);
-    type(line);
-    press(enter, 1s);
+    type_seventeen_words_in_a_second();
     EXPECT_FALSE(run_from());
     EXPECT_EQ(text_at(23, 59, 21), "Words/Minute %1020.00");
 }
@@ -257,14 +264,7 @@ TEST_F(StatisticsPanelTest, WordsPerMinuteTooWideForTheField) {
 // Regression: after "%1020.00" in columns 72 to 79, 17.00 was written over
 // columns 72 to 77 only and the row read "17.0000".
 TEST_F(StatisticsPanelTest, NarrowerValueClearsWhatAWiderOneLeft) {
-    std::string line;
-    for (int word = 0; word < 17; ++word) {
-        line += "a ";
-    }
-    write_practice_file(line + "\r\n");
-    press(enter);
-    type(line);
-    press(enter, 1s);
+    type_seventeen_words_in_a_second();
     press(enter, 59s);  // a minute of typing time for the 17 words
     EXPECT_FALSE(run_from());
     EXPECT_EQ(text_at(23, 59, 21), "Words/Minute  17.00  ");
