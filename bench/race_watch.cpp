@@ -4,17 +4,18 @@
 #include <algorithm>
 
 #include "game/falling_race.h"
+#include "game/layout.h"
 
 namespace bench {
 
 namespace {
 
-constexpr int first_fall_row = 2;
-constexpr int last_fall_row = 20;
-constexpr int letter_column = 36;
-constexpr int word_column = 39;
-// The poll window is the step factor times the warm-up factor times 0.8.
-constexpr double window_factor = 0.8;
+// The race board and the poll window as the game has them.
+using game::first_fall_row;
+using game::letter_column;
+using game::word_column;
+constexpr int last_fall_row = game::slot_row;
+constexpr double window_factor = game::poll_window_factor;
 constexpr char32_t hit_arrow = U'\u2191';
 
 bool blank(char32_t character) {

@@ -203,7 +203,8 @@ void add_idle(std::vector<Row>& rows, const Settings& settings) {
 }
 
 double step_ms(float factor) {
-    return factor * 0.8 * std::chrono::duration<double, std::milli>(game::key_poll_time).count();
+    return factor * game::poll_window_factor *
+           std::chrono::duration<double, std::milli>(game::key_poll_time).count();
 }
 
 void add_pace(std::vector<Row>& rows) {

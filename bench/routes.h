@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bench/session.h"
+#include "game/layout.h"
 
 namespace bench {
 
@@ -43,9 +44,9 @@ void reach_word_introduction(Session& session);
 void reach_word_introduction_past_practice(Session& session);
 
 // Where the word race shows its word and echoes the keys typed.
-inline constexpr int word_column = 39;
-inline constexpr int word_slot_row = 20;
-inline constexpr int word_echo_row = 21;
+inline constexpr int word_column = game::word_column;
+inline constexpr int word_slot_row = game::slot_row;
+inline constexpr int word_echo_row = game::echo_row;
 
 // The next key of the word in the slot, read off the screen: its next
 // character, the space bar once it is all typed, nothing while the echo row

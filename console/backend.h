@@ -14,6 +14,7 @@
 
 #include "clock.h"
 #include "file_wait.h"
+#include "keys.h"
 #include "screen.h"
 #include "speaker.h"
 
@@ -31,11 +32,11 @@ class Backend {
     // Shows the screen; only cells that changed since the last call go out.
     virtual void present(const Screen& screen) = 0;
 
-    // The next key in its key-poll form (one character, or 0 and the scan
-    // code), waiting for it in the operating system until `deadline` at
-    // the latest. A deadline already past makes it a single poll;
-    // SteadyTime::max() waits as long as it takes.
-    virtual std::optional<std::string> read_key(SteadyTime deadline) = 0;
+    // The next key, waiting for it in the operating system until
+    // `deadline` at the latest; nothing when none came by then. A deadline
+    // already past makes it a single poll; SteadyTime::max() waits as long
+    // as it takes.
+    virtual std::optional<Key> read_key(SteadyTime deadline) = 0;
 
     // Waits until the moment comes, without reading keys (drawing pauses,
     // sounds played in the foreground).

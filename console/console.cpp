@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "keys.h"
-
 namespace console {
 
 namespace {
@@ -75,34 +73,38 @@ void Console::present() {
 
 // A function key that has a text delivers its first character now and the
 // rest on the following polls.
-std::string Console::translate(std::string key) {
-    const int scan = keys::scan_code(key);
-    const int n = scan - keys::scan_f1 + 1;
-    if (n < 1 || n > function_key_count || m_function_key_texts[n - 1].empty()) {
+Key Console::translate(Key key) {
+    const int n = key.scan - keys::scan_f1 + 1;
+    if (!key.is_extended() || n < 1 || n > function_key_count ||
+        m_function_key_texts[n - 1].empty()) {
         return key;
     }
     const std::string& text = m_function_key_texts[n - 1];
     m_pending.insert(m_pending.end(), text.begin() + 1, text.end());
-    return std::string(1, text.front());
+    return keys::character(text.front());
 }
 
-std::string Console::key_poll() {
+std::optional<Key> Console::key_poll() {
     return wait_key_until(SteadyTime::min());
 }
 
-std::string Console::wait_key() {
-    return wait_key_until(SteadyTime::max());
+Key Console::wait_key() {
+    for (;;) {
+        if (const std::optional<Key> key = wait_key_until(SteadyTime::max())) {
+            return *key;
+        }
+    }
 }
 
-std::string Console::wait_key_until(SteadyTime deadline) {
+std::optional<Key> Console::wait_key_until(SteadyTime deadline) {
     if (!m_pending.empty()) {
         const char next = m_pending.front();
         m_pending.pop_front();
-        return std::string(1, next);
+        return keys::character(next);
     }
     present();
-    auto key = m_backend.read_key(deadline);
-    return key ? translate(std::move(*key)) : std::string{};
+    const std::optional<Key> key = m_backend.read_key(deadline);
+    return key ? std::optional<Key>(translate(*key)) : std::nullopt;
 }
 
 void Console::empty_keyboard() {

@@ -15,6 +15,7 @@
 
 #include "backend.h"
 #include "file_lock.h"
+#include "keys.h"
 #include "numbers.h"
 #include "screen.h"
 #include "speaker.h"
@@ -47,11 +48,11 @@ class Console {
     const Screen& screen() const { return m_screen; }
 
     // Keyboard. Every wait shows what was drawn first.
-    std::string key_poll();
+    std::optional<Key> key_poll();
     // Polls until a key comes, waiting in the operating system meanwhile.
-    std::string wait_key();
-    // As wait_key, but gives up at the deadline and then returns "".
-    std::string wait_key_until(SteadyTime deadline);
+    Key wait_key();
+    // As wait_key, but gives up at the deadline with no key.
+    std::optional<Key> wait_key_until(SteadyTime deadline);
     // Drops every key that waits.
     void empty_keyboard();
     // Gives function key n (1 to 10) a text of up to 15 characters, which a
@@ -102,7 +103,7 @@ class Console {
     void present();
 
   private:
-    std::string translate(std::string key);
+    Key translate(Key key);
     FileLock try_lock(const std::filesystem::path& folder);
     void queue_tones(const std::vector<Tone>& tones);
 

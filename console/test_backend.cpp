@@ -32,7 +32,7 @@ TestBackend::~TestBackend() {
 
 // A key given while none waits starts a new script: its delay counts from
 // now, not from a key read long ago.
-void TestBackend::press(const std::string& key, std::chrono::milliseconds delay) {
+void TestBackend::press(Key key, std::chrono::milliseconds delay) {
     if (m_keys.empty()) {
         m_last_read = std::max(m_last_read, m_now);
     }
@@ -41,7 +41,7 @@ void TestBackend::press(const std::string& key, std::chrono::milliseconds delay)
 
 void TestBackend::type(std::string_view text, std::chrono::milliseconds delay) {
     for (const char character : text) {
-        press(std::string(1, character), delay);
+        press(keys::character(character), delay);
     }
 }
 
@@ -67,14 +67,14 @@ void TestBackend::run_due_actions() {
     }
 }
 
-std::optional<std::string> TestBackend::read_key(SteadyTime deadline) {
-    std::optional<std::string> key = next_scripted_key(deadline);
+std::optional<Key> TestBackend::read_key(SteadyTime deadline) {
+    std::optional<Key> key = next_scripted_key(deadline);
     run_due_actions();
     return key;
 }
 
 // A key is ready once its delay has passed since the previous key was read.
-std::optional<std::string> TestBackend::next_scripted_key(SteadyTime deadline) {
+std::optional<Key> TestBackend::next_scripted_key(SteadyTime deadline) {
     ++m_polls;
     const bool single_poll = deadline <= m_now;
     if (m_keys.empty()) {
@@ -96,7 +96,7 @@ std::optional<std::string> TestBackend::next_scripted_key(SteadyTime deadline) {
     } else {
         m_now = std::max(m_now + m_poll_time, ready);
     }
-    std::string key = std::move(m_keys.front().key);
+    const Key key = m_keys.front().key;
     m_keys.pop_front();
     m_last_read = m_now;
     return key;

@@ -39,9 +39,9 @@ class TestBackend : public Backend {
     TestBackend();
     ~TestBackend() override;
 
-    // Script: keys in their key-poll form, each arriving `delay` after the
-    // previous one was read (or after the script was given, for the first).
-    void press(const std::string& key, std::chrono::milliseconds delay = {});
+    // Script: keys, each arriving `delay` after the previous one was read
+    // (or after the script was given, for the first).
+    void press(Key key, std::chrono::milliseconds delay = {});
     // Each character of `text` as one key.
     void type(std::string_view text, std::chrono::milliseconds delay = {});
     std::size_t keys_left() const { return m_keys.size(); }
@@ -68,7 +68,7 @@ class TestBackend : public Backend {
 
     // Backend.
     void present(const Screen&) override { ++m_presents; }
-    std::optional<std::string> read_key(SteadyTime deadline) override;
+    std::optional<Key> read_key(SteadyTime deadline) override;
     void pause_until(SteadyTime moment) override;
     SteadyTime steady_now() override { return m_now; }
     LocalTime local_now() override;
@@ -78,11 +78,11 @@ class TestBackend : public Backend {
     std::filesystem::path user_data_directory() override { return own_folder(); }
 
   private:
-    std::optional<std::string> next_scripted_key(SteadyTime deadline);
+    std::optional<Key> next_scripted_key(SteadyTime deadline);
     void run_due_actions();
 
     struct ScriptedKey {
-        std::string key;
+        Key key;
         std::chrono::nanoseconds delay;
     };
     class RecordingOutput final : public SoundOutput {

@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-const std::string backspace_key = console::keys::code(console::keys::backspace);
-const std::string enter_key_text = console::keys::code(console::keys::enter);
-
 // Keys that are not printable characters (control keys, Enter in the
 // choice field, the codes 127 and up that the page keys deliver, and the
 // two-character codes) are echoed as one middle dot of the PC character
@@ -20,9 +17,8 @@ const std::string enter_key_text = console::keys::code(console::keys::enter);
 // backspace, and the dot can't be mistaken for a typed period.
 constexpr char non_printable_echo = static_cast<char>(250);
 
-std::string echo_of(const std::string& key) {
-    const bool printable = key.size() == 1 && key[0] >= ' ' && key[0] <= '~';
-    return printable ? key : std::string(1, non_printable_echo);
+std::string echo_of(console::Key key) {
+    return console::keys::printable(key) ? key.text() : std::string(1, non_printable_echo);
 }
 
 // A character echoed into the last column wraps the cursor to the next
@@ -70,17 +66,17 @@ void take_back(console::Console& console, int& place) {
 int run_entry_field(console::Console& console, GameState& state, EnterKey enter_key) {
     int place = 1;
     for (;;) {
-        const std::string key = console.wait_key();
-        if (enter_key == EnterKey::ignored && key == enter_key_text) {
+        const console::Key key = console.wait_key();
+        if (enter_key == EnterKey::ignored && key == console::keys::enter) {
             continue;
         }
         const bool full = place > key_buffer_places;
         if (!full) {
             state.key_buffer[place] = key;
         }
-        if (key == backspace_key) {
+        if (key == console::keys::backspace) {
             take_back(console, place);
-        } else if (key == " ") {
+        } else if (key == console::keys::space) {
             return place - 1;
         } else if (!full) {
             console.write(echo_of(key));

@@ -3,23 +3,24 @@
 
 #include "console/keys.h"
 #include "game/item_draw.h"
+#include "game/layout.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 
 namespace game {
 
 namespace {
 
 constexpr int race_seconds = 30;
-constexpr int first_fall_row = 2;
-constexpr int last_fall_row = 20;
-constexpr int arrow_bottom_row = 19;
-constexpr int run_out_fall_row = 21;  // where the fall row stands after a copy landed
+constexpr int last_fall_row = slot_row;
+constexpr int run_out_fall_row = slot_row + 1;  // where the fall row stands after a copy landed
 constexpr float warm_up_at_start = 4;
-constexpr float window_factor = 0.8f;
-// Each row of the hit arrow stays this long, as a drawing at the PC's speed
-// would show it, so that the arrow can be seen shooting up.
-constexpr std::chrono::milliseconds arrow_row_pause{3};
-const std::string hit_arrow = console::keys::code(24);
+// How long the hit arrow stays on the screen. It is drawn whole at the hit
+// and erased this much later, while the next item already falls, so the
+// race never waits for it; a tenth of a second is enough to see it shoot
+// up, and an Advanced letter has fallen five rows by then.
+constexpr std::chrono::milliseconds arrow_shown{100};
+constexpr std::string_view hit_arrow = "\x18";
 
 int two_digits(std::string_view text, std::size_t position) {
     return (text[position] - '0') * 10 + (text[position + 1] - '0');
@@ -65,9 +66,11 @@ void FallingRace::write_status_line() {
     if (m_state.score > m_state.best_score) {
         m_state.best_score = m_state.score;
     }
-    m_console.write_at(23, 5, "Your score is");
+    m_console.write_at(status_line_place.row, status_line_place.column, "Your score is");
     m_console.write_number(m_state.score);
-    m_console.write(m_state.player_name);
+    write_player_name(
+        m_console, m_state.player_name,
+        m_parameters.status_wording.size() + console::printed_number(m_state.best_score).size());
     m_console.write(m_parameters.status_wording);
     m_console.write_number(m_state.best_score);
     m_console.line_end();
@@ -75,6 +78,7 @@ void FallingRace::write_status_line() {
 
 FallingRace::FallEnd FallingRace::fall(RaceSection& section, const std::string& item) {
     const int column = m_parameters.falling_column;
+    m_copy_width = item.size();
     for (int row = first_fall_row; row <= last_fall_row; ++row) {
         m_fall_row = row;
         lower_warm_up();
@@ -84,6 +88,7 @@ FallingRace::FallEnd FallingRace::fall(RaceSection& section, const std::string& 
         }
         m_console.write_at(row, column, item);
         m_console.write_at(row - 1, column, m_parameters.erase_text);
+        erase_hit_arrow_when_due();
         const KeyAnswer answer = poll_window(section, next_step_end());
         if (answer.effect == KeyEffect::hit) {
             m_state.score += m_parameters.hit_points;
@@ -116,7 +121,7 @@ bool FallingRace::race_clock_done() {
     if (elapsed < 0) {
         elapsed += 60;
     }
-    m_console.locate(5, 60);
+    m_console.locate(race_clock_place.row, race_clock_place.column);
     m_console.write_number(static_cast<float>(race_seconds - elapsed));
     m_console.write("seconds remain. ");
     return elapsed >= race_seconds;
@@ -131,7 +136,7 @@ bool FallingRace::race_clock_done() {
 // again: catching up would run steps with no time at all to type in, and
 // the copy would jump down several rows at once.
 console::SteadyTime FallingRace::next_step_end() {
-    const float window = m_parameters.step_factor * m_warm_up_factor * window_factor;
+    const float window = m_parameters.step_factor * m_warm_up_factor * poll_window_factor;
     const auto length = step_length(window);
     const console::SteadyTime now = m_console.steady_now();
     if (!m_anchored || m_next_step_start + length < now) {
@@ -146,11 +151,14 @@ console::SteadyTime FallingRace::next_step_end() {
 // every key goes to the section's key handler.
 KeyAnswer FallingRace::poll_window(RaceSection& section, console::SteadyTime step_end) {
     while (m_console.steady_now() < step_end) {
-        const std::string key = m_console.wait_key_until(step_end);
-        if (key.empty()) {
+        const console::SteadyTime wake =
+            m_hit_arrow ? std::min(step_end, m_hit_arrow->erase_at) : step_end;
+        const std::optional<console::Key> key = m_console.wait_key_until(wake);
+        erase_hit_arrow_when_due();
+        if (!key) {
             continue;
         }
-        const KeyAnswer answer = section.handle_key(key);
+        const KeyAnswer answer = section.handle_key(*key);
         if (answer.effect != KeyEffect::go_on) {
             return answer;
         }
@@ -158,33 +166,51 @@ KeyAnswer FallingRace::poll_window(RaceSection& section, console::SteadyTime ste
     return KeyAnswer::go_on();
 }
 
-// Arrows from row 19 up to the falling copy, then blanks the same way; a
-// copy caught in the target slot gets none. The next item starts at once,
-// on a schedule of its own.
+// Arrows from row 19 up to the falling copy, shown at once; a copy caught
+// in the target slot gets none. The next item starts at once, on a
+// schedule of its own, and the arrow goes a moment later.
 void FallingRace::draw_hit_arrow() {
-    const int column = m_parameters.arrow_column;
-    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
-        m_console.write_at(row, column, hit_arrow);
-        m_console.drawing_pause(arrow_row_pause);
-    }
-    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
-        m_console.write_at(row, column, " ");
-        m_console.drawing_pause(arrow_row_pause);
-    }
     m_anchored = false;
+    erase_hit_arrow();
+    if (m_fall_row > arrow_bottom_row) {
+        return;
+    }
+    for (int row = arrow_bottom_row; row >= m_fall_row; --row) {
+        m_console.write_at(row, m_parameters.arrow_column, hit_arrow);
+    }
+    m_console.present();
+    m_hit_arrow = HitArrow{m_fall_row, m_console.steady_now() + arrow_shown};
+}
+
+// By now the next item's copy has fallen from row 2 across the arrow's
+// column and blanked the rows it left, so only the rows below it still hold
+// arrows, and its own row where it does not reach that column.
+void FallingRace::erase_hit_arrow() {
+    if (!m_hit_arrow) {
+        return;
+    }
+    const int below_copy = copy_covers_arrow_column() ? m_fall_row + 1 : m_fall_row;
+    const int top = std::max(m_hit_arrow->top_row, below_copy);
+    for (int row = top; row <= arrow_bottom_row; ++row) {
+        m_console.write_at(row, m_parameters.arrow_column, " ");
+    }
+    m_hit_arrow.reset();
+}
+
+bool FallingRace::copy_covers_arrow_column() const {
+    const int offset = m_parameters.arrow_column - m_parameters.falling_column;
+    return offset >= 0 && static_cast<std::size_t>(offset) < m_copy_width;
+}
+
+void FallingRace::erase_hit_arrow_when_due() {
+    if (m_hit_arrow && m_console.steady_now() >= m_hit_arrow->erase_at) {
+        erase_hit_arrow();
+    }
 }
 
 namespace {
 
-constexpr int pause_typing_row = 12;
 constexpr int last_typing_row = 24;
-
-// Only printable characters are echoed in the practice pause: function
-// keys, cursor keys, Backspace and the like would show as stray symbols of
-// the PC character set, which teach nothing.
-bool printable(const std::string& key) {
-    return key.size() == 1 && key[0] >= ' ' && key[0] <= '~';
-}
 
 // The echo stops at the last cell of row 24: writing there would wrap to a
 // line end that scrolls the score and the error list off the screen.
@@ -198,20 +224,20 @@ bool room_to_echo(const console::Console& console) {
 // page, but the list has no place for them: it keeps its first 80 entries.
 void record_error(GameState& state, char expected) {
     ++state.error_count;
-    if (state.error_count <= key_buffer_places) {
-        state.key_buffer[state.error_count] = std::string(1, expected);
+    if (state.error_count <= error_list_places) {
+        state.error_list[static_cast<std::size_t>(state.error_count)] = expected;
     }
 }
 
 PauseExit practice_pause(console::Console& console, const PracticePrompts& prompts) {
-    console.write_at(11, prompts.column, prompts.first_line);
-    console.write_at(18, prompts.column, prompts.second_line);
-    console.write_at(25, 1, page_key_line);
+    console.write_at(pause_first_prompt_row, prompts.column, prompts.first_line);
+    console.write_at(pause_second_prompt_row, prompts.column, prompts.second_line);
+    console.write_at(page_key_row, 1, page_key_line);
     console.empty_keyboard();
     console.locate(pause_typing_row, 1);
     console.show_cursor();
     for (;;) {
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (key == escape_key) {
             return PauseExit::main_menu;
         }
@@ -221,8 +247,11 @@ PauseExit practice_pause(console::Console& console, const PracticePrompts& promp
         if (key == enter_key || key == f1_key) {
             return PauseExit::way_on;
         }
-        if (printable(key) && room_to_echo(console)) {
-            console.write(key);
+        // Only printable characters are echoed: function keys, cursor keys,
+        // Backspace and the like would show as stray symbols of the PC
+        // character set, which teach nothing.
+        if (console::keys::printable(key) && room_to_echo(console)) {
+            console.write(key.text());
         }
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ namespace game {
 // letter window of 8 polls makes a step of 20 ms and 0.38 s a letter, which
 // is quick; an Intermediate letter (40 polls) has 1.9 s.
 inline constexpr std::chrono::microseconds key_poll_time{2500};
+
+// The poll window of a fall step is the race's step factor times the
+// warm-up factor times this.
+inline constexpr float poll_window_factor = 0.8f;
 
 // Whether the race starts with slower fall steps.
 enum class WarmUp { none, three_steps };
@@ -61,7 +66,7 @@ class RaceSection {
     virtual std::string put_item(int number, int fall_row) = 0;
     // Judges one key that came during the fall. A hit's points are added
     // by the race; the section does everything else a key means.
-    virtual KeyAnswer handle_key(const std::string& key) = 0;
+    virtual KeyAnswer handle_key(console::Key key) = 0;
 };
 
 // One falling race, from the start of its race clock to the screen that
@@ -78,11 +83,21 @@ class FallingRace {
   private:
     enum class FallEnd { hit, ran_out, left };
 
+    // A hit arrow still on the screen: it reaches from row 19 up to
+    // `top_row` and is erased at `erase_at`, during the next item's fall.
+    struct HitArrow {
+        int top_row;
+        console::SteadyTime erase_at;
+    };
+
     FallEnd fall(RaceSection& section, const std::string& item);
     bool race_clock_done();
     console::SteadyTime next_step_end();
     KeyAnswer poll_window(RaceSection& section, console::SteadyTime step_end);
     void draw_hit_arrow();
+    void erase_hit_arrow();
+    void erase_hit_arrow_when_due();
+    bool copy_covers_arrow_column() const;
     void write_status_line();
     void lower_warm_up();
 
@@ -92,10 +107,12 @@ class FallingRace {
     int m_start_second = 0;
     float m_warm_up_factor = 1;
     int m_fall_row = 1;
+    std::size_t m_copy_width = 0;  // the falling copy's characters
     GameScreen m_leave_to = GameScreen::main_menu;
     // The schedule of fall steps: the next step starts where the last ended.
     bool m_anchored = false;
     console::SteadyTime m_next_step_start{};
+    std::optional<HitArrow> m_hit_arrow;
 };
 
 // The seconds or hours of a clock text "HH:MM:SS" as a whole number.
@@ -103,7 +120,7 @@ int clock_seconds(std::string_view clock_text);
 int clock_hours(std::string_view clock_text);
 
 // Counts a wrong key and keeps the character that was expected in the
-// error list, places 1 to 80 of the key buffer.
+// error list, places 1 to 80.
 void record_error(GameState& state, char expected);
 
 // How the practice pause was left.
@@ -112,8 +129,8 @@ enum class PauseExit { main_menu, replay, way_on };
 // The texts of a results page's practice pause.
 struct PracticePrompts {
     int column;
-    std::string_view first_line;   // row 11
-    std::string_view second_line;  // row 18
+    std::string_view first_line;   // on the pause's first prompt row
+    std::string_view second_line;  // on its second prompt row
 };
 
 // Free typing below the error list until ESC, F2, Enter or F1.

@@ -83,10 +83,12 @@ GameScreen run_screen(GameScreen screen, console::Console& console, GameState& s
     return function ? function(console, state) : GameScreen::program_end;
 }
 
+// The program end writes a line end, as every way out of the game does.
 void run_screens(console::Console& console, GameState& state, GameScreen first) {
     for (GameScreen screen = first; screen != GameScreen::program_end;) {
         screen = run_screen(screen, console, state);
     }
+    console.line_end();
 }
 
 void run_game(console::Console& console) {

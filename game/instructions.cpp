@@ -136,7 +136,7 @@ GameScreen show_page(console::Console& console, int number, GameScreen next) {
     draw_page(console, page);
     console.empty_keyboard();
     write_prompt(console, page);
-    while (console.wait_key() != " ") {
+    while (console.wait_key() != console::keys::space) {
     }
     return next;
 }

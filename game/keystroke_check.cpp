@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view error_message = "You made an error with your last keystroke.  ";
 
 // The page keys end the check without being written or counted.
-std::optional<CheckOutcome> page_key_outcome(const std::string& key) {
+std::optional<CheckOutcome> page_key_outcome(console::Key key) {
     if (key == f1_key) {
         return CheckOutcome::next_page;
     }
@@ -38,12 +38,12 @@ std::optional<CheckOutcome> page_key_outcome(const std::string& key) {
 // screen would (Backspace the inverse bullet, Enter the musical note); a key
 // with a two-character code (arrows, the other function keys) has no
 // character of its own and shows as a blank. Either way it is a wrong key.
-std::string_view typed_glyph(const std::string& key) {
-    return key.size() == 1 ? std::string_view{key} : std::string_view{" "};
+std::string typed_glyph(console::Key key) {
+    return key.is_extended() ? " " : key.text();
 }
 
-bool key_matches(const std::string& key, char expected) {
-    return key.size() == 1 && key.front() == expected;
+bool key_matches(console::Key key, char expected) {
+    return key == console::keys::character(expected);
 }
 
 void show_error(console::Console& console, char expected) {
@@ -74,7 +74,7 @@ CheckOutcome keystroke_check(console::Console& console, GameState& state,
     console.locate(typing_row, 1);
     console.show_cursor();
     while (p <= length) {
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         state.key_buffer.at(static_cast<std::size_t>(p)) = key;
         if (const auto outcome = page_key_outcome(key)) {
             return *outcome;

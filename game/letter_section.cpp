@@ -6,16 +6,19 @@
 #include <string_view>
 
 #include "game/falling_race.h"
+#include "game/layout.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
 
 namespace {
 
-constexpr int target_column = 36;
 constexpr int banner_copies = 9;
+// The block cursor blinks in the gap between the introduction's markers.
+constexpr Place introduction_gap{7, 29};
 
 constexpr std::array<std::string_view, 15> introduction_rows = {
     "  On the next screen near the bottom, a letter will appear between",
@@ -43,17 +46,17 @@ void hide_block_cursor(console::Console& console) {
 
 void draw_introduction(console::Console& console, const GameState& state) {
     console.clear();
-    write_level_heading(console, 2, 24, "LEVEL", state.level, "  LETTERS");
+    write_level_heading(console, level_heading, "LEVEL", state.level, "  LETTERS");
     console.locate(5, 1);
     for (const std::string_view row : introduction_rows) {
         console.write(row);
         console.line_end();
     }
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
+    console.write_at(page_key_row, 1, page_key_line);
     // A block cursor blinks where the letter will stand, between the markers.
     console.set_cursor_shape(0, 7);
-    console.locate(7, 29);
+    console.locate(introduction_gap.row, introduction_gap.column);
     console.show_cursor();
 }
 
@@ -69,21 +72,21 @@ void set_up_letter_race(console::Console& console, GameState& state) {
     console.clear();
     hide_block_cursor(console);
     console.reseed(clock_seed(console));
-    console.write_at(20, 29, "======   ======");
-    write_level_heading(console, 3, 60, "LEVEL ", state.level, "  LETTERS");
-    console.write_at(25, 1, page_key_line);
+    console.write_at(letter_markers_place.row, letter_markers_place.column, letter_markers);
+    write_level_heading(console, race_heading, "LEVEL ", state.level, "  LETTERS");
+    console.write_at(page_key_row, 1, page_key_line);
 }
 
 RaceParameters letter_race_parameters(const GameState& state) {
     return RaceParameters{
         .numbers_drawn = state.pool_size,
-        .falling_column = target_column,
+        .falling_column = letter_column,
         .erase_text = " ",
-        .step_factor = state.letter_step_factor,
+        .step_factor = skill_row(state.skill).letter_step_factor,
         .warm_up = WarmUp::three_steps,
         .hit_points = 2,
-        .arrow_column = target_column,
-        .fall_end_column = target_column,
+        .arrow_column = letter_column,
+        .fall_end_column = letter_column,
         .fall_end_text = " ",
         .status_wording = " and your maximimum is",
         .results_page = GameScreen::letter_results,
@@ -98,13 +101,14 @@ class LetterRace final : public RaceSection {
 
     std::string put_item(int number, int) override {
         m_target = letter_pool[static_cast<std::size_t>(number - 1)];
-        m_console.write_at(1, 32, std::string(banner_copies, m_target));
-        m_console.write_at(20, target_column, std::string(1, m_target));
+        m_console.write_at(letter_banner_place.row, letter_banner_place.column,
+                           std::string(banner_copies, m_target));
+        m_console.write_at(slot_row, letter_column, std::string(1, m_target));
         return std::string(1, m_target);
     }
 
-    KeyAnswer handle_key(const std::string& key) override {
-        if (key.size() == 1 && key[0] == m_target) {
+    KeyAnswer handle_key(console::Key key) override {
+        if (key == console::keys::character(m_target)) {
             return KeyAnswer::hit();
         }
         if (key == escape_key) {
@@ -142,13 +146,13 @@ void write_error_lines(console::Console& console, const GameState& state) {
     console.write("You made");
     console.write_number(static_cast<float>(state.error_count));
     console.write("error(s) ");
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 1);
     console.write(".");
     console.line_end();
     console.line_end();
     console.write("Your error(s) were the letters ");
-    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place]);
+    for (int place = 1; place <= std::min(state.error_count, error_list_places); ++place) {
+        console.write(std::string(1, state.error_list[static_cast<std::size_t>(place)]));
         console.write(",");
     }
     console.line_end();
@@ -165,16 +169,16 @@ constexpr PracticePrompts letter_prompts{
 GameScreen letter_introduction(console::Console& console, GameState& state) {
     draw_introduction(console, state);
     for (;;) {
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (key == f2_key) {
             hide_block_cursor(console);
-            return state.advanced() ? GameScreen::main_menu : GameScreen::exercise_4;
+            return has_exercises(state.skill) ? GameScreen::exercise_4 : GameScreen::main_menu;
         }
         if (key == escape_key) {
             hide_block_cursor(console);
             return GameScreen::main_menu;
         }
-        if (key == "f" || key == f1_key) {
+        if (key == console::keys::character('f') || key == f1_key) {
             hide_block_cursor(console);
             return GameScreen::letter_race;
         }
@@ -193,7 +197,7 @@ GameScreen letter_race(console::Console& console, GameState& state) {
 GameScreen letter_results(console::Console& console, GameState& state) {
     give_page_key_codes(console);
     console.clear();
-    write_level_heading(console, 2, 32, "LEVEL", state.level, " LETTERS");
+    write_level_heading(console, results_heading, "LEVEL", state.level, " LETTERS");
     console.line_end();
     write_score_line(console, state);
     if (state.error_count == 0) {

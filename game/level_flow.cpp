@@ -9,6 +9,7 @@
 
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
@@ -24,7 +25,7 @@ constexpr std::string_view congratulations_key_line = "F1 to next, F2 to last, E
 
 void draw_finger_guide_heading(console::Console& console, int level) {
     console.hide_cursor();
-    write_level_heading(console, 2, 24, "LEVEL", level, "  LETTERS");
+    write_level_heading(console, level_heading, "LEVEL", level, "  LETTERS");
 }
 
 void draw_finger_guide_lines(console::Console& console, int level) {
@@ -40,20 +41,20 @@ void draw_finger_guide_lines(console::Console& console, int level) {
 void draw_congratulations(console::Console& console, const GameState& state) {
     console.line_end();
     console.write(congratulations_text);
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 1);
     console.write(".");
     console.line_end();
     console.line_end();
     console.write(proceed_text);
     console.line_end();
-    console.locate(25, 1);
+    console.locate(page_key_row, 1);
     console.hide_cursor();
     console.write(congratulations_key_line);
 }
 
 // The page that a key on the congratulations page leads to, tested in this
 // order; none for a key the page does not know.
-std::optional<GameScreen> congratulations_answer(const std::string& key, GameState& state) {
+std::optional<GameScreen> congratulations_answer(console::Key key, GameState& state) {
     const bool after_letters = state.finished_section == FinishedSection::letters;
     if (key == escape_key) {
         return GameScreen::main_menu;
@@ -74,8 +75,9 @@ std::optional<GameScreen> congratulations_answer(const std::string& key, GameSta
 }  // namespace
 
 GameScreen level_start(const GameState& state) {
-    return state.word_step_factor == advanced_word_factor ? GameScreen::letter_introduction
-                                                          : GameScreen::finger_guide_page;
+    return skill_row(state.skill).finger_guide_page == FingerGuidePage::shown
+               ? GameScreen::finger_guide_page
+               : GameScreen::letter_introduction;
 }
 
 GameScreen level_entry(console::Console&, GameState& state) {
@@ -92,12 +94,12 @@ GameScreen finger_guide_page(console::Console& console, GameState& state) {
     console.write(placement_right);
     console.line_end();
     draw_finger_guide_lines(console, state.level);
-    return state.advanced() ? GameScreen::letter_introduction : GameScreen::exercise_1;
+    return has_exercises(state.skill) ? GameScreen::exercise_1 : GameScreen::letter_introduction;
 }
 
 GameScreen after_letter_branch(console::Console&, GameState& state) {
-    return state.letter_step_factor >= intermediate_letter_factor ? GameScreen::word_practice_page
-                                                                  : GameScreen::word_introduction;
+    return has_word_practice(state.skill) ? GameScreen::word_practice_page
+                                          : GameScreen::word_introduction;
 }
 
 // Drawn below the results that sent it, without clearing; a key pressed

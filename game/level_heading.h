@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "game/layout.h"
 
 namespace game {
 
-inline void write_level_heading(console::Console& console, int row, int column,
-                                std::string_view label, int level, std::string_view section) {
-    console.write_at(row, column, label);
+inline void write_level_heading(console::Console& console, Place place, std::string_view label,
+                                int level, std::string_view section) {
+    console.write_at(place.row, place.column, label);
     console.write_number(static_cast<float>(level));
     console.write(section);
     console.line_end();

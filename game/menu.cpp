@@ -52,18 +52,6 @@ constexpr std::string_view skill_refusal = "Please enter B or I or A.";
 
 constexpr int quit_choice = 17;
 
-struct SkillLevel {
-    char key;  // upper case; the lower case key is taken as well
-    float letter_step_factor;
-    float word_step_factor;
-};
-
-constexpr std::array<SkillLevel, 3> skill_levels = {{
-    {'B', beginning_letter_factor, beginning_word_factor},
-    {'I', intermediate_letter_factor, intermediate_word_factor},
-    {'A', advanced_letter_factor, advanced_word_factor},
-}};
-
 void write_line(console::Console& console, std::string_view text) {
     console.write(text);
     console.line_end();
@@ -79,9 +67,9 @@ void draw_menu(console::Console& console) {
 // The number a choice reads as: its first two characters (the one typed,
 // or the space itself when none was) by the value of a text.
 float choice_value(const GameState& state, int count) {
-    std::string text = state.key_buffer[1];
+    std::string text = state.key_buffer[1].text();
     if (count >= 2) {
-        text += state.key_buffer[2];
+        text += state.key_buffer[2].text();
     }
     return console::value_of_text(text);
 }
@@ -114,7 +102,7 @@ std::string typed_name(const GameState& state, int count) {
     }
     std::string name;
     for (int place = 1; place <= count; ++place) {
-        name.append(state.key_buffer[place]);
+        name.append(state.key_buffer[place].text());
     }
     return name;
 }
@@ -129,10 +117,10 @@ void read_player_name(console::Console& console, GameState& state) {
     state.player_name = typed_name(state, count);
 }
 
-std::optional<SkillLevel> skill_level_for(const std::string& key) {
-    for (const SkillLevel& skill : skill_levels) {
-        if (key.size() == 1 && (key[0] == skill.key || key[0] == skill.key + ('a' - 'A'))) {
-            return skill;
+std::optional<Skill> skill_for(console::Key key) {
+    for (const SkillRow& row : skill_rows) {
+        if (console::keys::either_case(key, row.key)) {
+            return row.skill;
         }
     }
     return std::nullopt;
@@ -140,11 +128,11 @@ std::optional<SkillLevel> skill_level_for(const std::string& key) {
 
 // The answer is not echoed; a wrong key is refused and the question
 // written again below.
-SkillLevel read_skill_level(console::Console& console) {
+Skill read_skill_level(console::Console& console) {
     for (;;) {
         write_line(console, skill_question);
         write_line(console, asterisk_row);
-        if (const auto skill = skill_level_for(console.wait_key())) {
+        if (const auto skill = skill_for(console.wait_key())) {
             return *skill;
         }
         console.beep();
@@ -173,9 +161,7 @@ GameScreen main_menu(console::Console& console, GameState& state) {
     console.line_end();
     console.line_end();
     write_line(console, asterisk_row);
-    const SkillLevel skill = read_skill_level(console);
-    state.letter_step_factor = skill.letter_step_factor;
-    state.word_step_factor = skill.word_step_factor;
+    state.skill = read_skill_level(console);
     return level_start(state);
 }
 

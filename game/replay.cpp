@@ -10,12 +10,12 @@ namespace {
 
 constexpr float advance_threshold = 200;
 
-bool is_yes(const std::string& key) {
-    return key == "Y" || key == "y";
+bool is_yes(console::Key key) {
+    return console::keys::either_case(key, 'Y');
 }
 
-bool is_no(const std::string& key) {
-    return key == "N" || key == "n";
+bool is_no(console::Key key) {
+    return console::keys::either_case(key, 'N');
 }
 
 bool advance_earned(const GameState& state) {
@@ -53,7 +53,7 @@ GameScreen replay_question(console::Console& console, GameState& state) {
     console.clear();
     for (;;) {
         ask_replay(console);
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (is_no(key)) {
             return GameScreen::top_ten_table;
         }
@@ -71,7 +71,7 @@ GameScreen replay_question(console::Console& console, GameState& state) {
 GameScreen advance_offer(console::Console& console, GameState& state) {
     for (;;) {
         offer_next_level(console, state);
-        const std::string key = console.wait_key();
+        const console::Key key = console.wait_key();
         if (is_yes(key)) {
             ++state.level;
             state.best_score = 0;

@@ -110,11 +110,11 @@ GameScreen title_sequence(console::Console& console, GameState&) {
 GameScreen start_prompt(console::Console& console, GameState&) {
     console.write_at(24, 1, start_prompt_text);
     for (;;) {
-        const std::string key = console.wait_key();
-        if (key == "I" || key == "i") {
+        const console::Key key = console.wait_key();
+        if (console::keys::either_case(key, 'I')) {
             return GameScreen::instructions_page_1;
         }
-        if (key == " ") {
+        if (key == console::keys::space) {
             return GameScreen::main_menu;
         }
     }

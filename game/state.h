@@ -7,17 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "console/keys.h"
+#include "game/skill.h"
+
 namespace game {
 
 inline constexpr int key_buffer_places = 80;
+inline constexpr int error_list_places = 80;
 
 // Which results page led to the congratulations page.
 enum class FinishedSection { words = 0, letters = 1 };
-
-// The skill level as the game holds it: two step factors.
-inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;
-inline constexpr float intermediate_letter_factor = 50, intermediate_word_factor = 250;
-inline constexpr float advanced_letter_factor = 10, advanced_word_factor = 80;
 
 // Whose top-ten table the game keeps: the folder's own SCORE.DTA, found in
 // the current folder, or the player's own in the user's data folder.
@@ -32,18 +31,22 @@ struct GameState {
     int level = 1;
     int pool_size = 8;
     std::string player_name = " ";
-    float letter_step_factor = beginning_letter_factor;
-    float word_step_factor = beginning_word_factor;
+    Skill skill = Skill::beginning;
 
     float score = 0;
     float best_score = 0;
     float carried_score = 0;
     FinishedSection finished_section = FinishedSection::letters;
 
-    // Places 1 to 80 (place 0 unused): the entry fields, the keystroke
-    // check and the error list of the latest race.
-    std::array<std::string, key_buffer_places + 1> key_buffer{};
+    // Places 1 to 80 (place 0 unused): the keys of the entry fields and of
+    // the keystroke check.
+    std::array<console::Key, key_buffer_places + 1> key_buffer{};
+    // The wrong keys of the latest race, and in places 1 to 80 the
+    // characters expected when they were typed. The list is kept apart from
+    // the key buffer, so that the word practice page, which types into the
+    // buffer, cannot change what the letter results show after F2 there.
     int error_count = 0;
+    std::array<char, error_list_places + 1> error_list{};
     // Characters of the words completed in the word race, each with its
     // space; replaced by the words per minute on the word results page.
     float typed_count = 0;
@@ -52,8 +55,6 @@ struct GameState {
     int marked_rank = 0;  // 0 until a result enters the top-ten table
     // Decided once when the game starts.
     std::optional<TopTenFile> top_ten_file;
-
-    bool advanced() const { return letter_step_factor <= advanced_letter_factor; }
 };
 
 }  // namespace game

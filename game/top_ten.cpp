@@ -125,7 +125,7 @@ void write_written_elsewhere_note(console::Console& console, const std::filesyst
 }
 
 void wait_for_space_bar(console::Console& console) {
-    while (console.wait_key() != " ") {
+    while (console.wait_key() != console::keys::space) {
     }
 }
 

@@ -7,17 +7,16 @@
 #include <string_view>
 
 #include "game/falling_race.h"
+#include "game/layout.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
+#include "game/player_name.h"
 #include "game/tables.h"
 
 namespace game {
 
 namespace {
 
-constexpr int word_column = 39;
-constexpr int echo_row = 21;
-constexpr std::array<int, 5> banner_columns = {19, 29, 39, 49, 59};
 constexpr int banner_width = 79;  // row 1 up to the column before the wrap
 constexpr float words_per_minute_factor = 0.444f;
 
@@ -60,20 +59,20 @@ void write_rows(console::Console& console, const auto& rows) {
 // practice page, which Advanced players never see, or else to the letter
 // results.
 GameScreen page_before_words(const GameState& state) {
-    return state.letter_step_factor >= intermediate_letter_factor ? GameScreen::word_practice_page
-                                                                  : GameScreen::letter_results;
+    return has_word_practice(state.skill) ? GameScreen::word_practice_page
+                                          : GameScreen::letter_results;
 }
 
 // The keys that the two pages before the race share; nothing for a key
 // that the page ignores.
-std::optional<GameScreen> page_key_choice(const GameState& state, const std::string& key) {
+std::optional<GameScreen> page_key_choice(const GameState& state, console::Key key) {
     if (key == escape_key) {
         return GameScreen::main_menu;
     }
     if (key == f2_key) {
         return page_before_words(state);
     }
-    if (key == "f" || key == f1_key) {
+    if (key == console::keys::character('f') || key == f1_key) {
         return GameScreen::word_race;
     }
     return std::nullopt;
@@ -84,10 +83,10 @@ void set_up_word_race(console::Console& console, GameState& state) {
     state.error_count = 0;
     state.typed_count = 0;
     state.score = state.carried_score;
-    console.write_at(20, 33, "=====         =====");
+    console.write_at(word_markers_place.row, word_markers_place.column, word_markers);
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
-    write_level_heading(console, 3, 60, "LEVEL ", state.level, "  WORDS");
+    console.write_at(page_key_row, 1, page_key_line);
+    write_level_heading(console, race_heading, "LEVEL ", state.level, "  WORDS");
 }
 
 RaceParameters word_race_parameters(const GameState& state) {
@@ -95,10 +94,10 @@ RaceParameters word_race_parameters(const GameState& state) {
         .numbers_drawn = words_per_level,
         .falling_column = word_column,
         .erase_text = "       ",
-        .step_factor = state.word_step_factor,
+        .step_factor = skill_row(state.skill).word_step_factor,
         .warm_up = WarmUp::none,
         .hit_points = 10,
-        .arrow_column = 41,
+        .arrow_column = word_arrow_column,
         .fall_end_column = word_column,
         .fall_end_text = "       ",
         .status_wording = " and your maximum is",
@@ -119,18 +118,18 @@ class WordRace final : public RaceSection {
         m_console.write_at(fall_row, word_column, std::string(8, ' '));
         write_banner();
         m_position = 1;
-        m_console.write_at(20, 38, std::string(8, ' '));
-        m_console.write_at(20, word_column, m_word);
+        m_console.write_at(word_slot_place.row, word_slot_place.column, std::string(8, ' '));
+        m_console.write_at(slot_row, word_column, m_word);
         m_console.write_at(echo_row, word_column, std::string(18, ' '));
         return m_word;
     }
 
-    KeyAnswer handle_key(const std::string& key) override {
+    KeyAnswer handle_key(console::Key key) override {
         if (key == escape_key) {
             return KeyAnswer::leave(GameScreen::main_menu);
         }
-        m_console.write_at(echo_row, 38 + m_position, key);
-        if (key == " " && complete()) {
+        m_console.write_at(echo_row, word_column - 1 + m_position, key.text());
+        if (key == console::keys::space && complete()) {
             m_state.typed_count += static_cast<float>(m_position);
             return KeyAnswer::hit();
         }
@@ -140,7 +139,7 @@ class WordRace final : public RaceSection {
         if (key == f2_key) {
             return KeyAnswer::leave(GameScreen::word_introduction);
         }
-        if (!complete() && key.size() == 1 && key[0] == expected()) {
+        if (!complete() && key == console::keys::character(expected())) {
             ++m_position;
             return KeyAnswer::go_on();
         }
@@ -159,10 +158,10 @@ class WordRace final : public RaceSection {
     // Five copies on a blank row 1, so that nothing of a longer word stays.
     void write_banner() {
         std::string banner(banner_width, ' ');
-        for (const int column : banner_columns) {
+        for (const int column : word_banner_columns) {
             banner.replace(static_cast<std::size_t>(column - 1), m_word.size(), m_word);
         }
-        m_console.write_at(1, 1, banner);
+        m_console.write_at(banner_row, 1, banner);
     }
 
     console::Console& m_console;
@@ -190,11 +189,11 @@ void write_error_line(console::Console& console, const GameState& state) {
     console.write_at(8, 3, "You made");
     console.write_number(static_cast<float>(state.error_count));
     console.write("error(s) ");
-    console.write(state.player_name);
+    write_player_name(console, state.player_name, 2);
     console.write(". ");
     console.write("Your errors were the letters ");
-    for (int place = 1; place <= std::min(state.error_count, key_buffer_places); ++place) {
-        console.write(state.key_buffer[place]);
+    for (int place = 1; place <= std::min(state.error_count, error_list_places); ++place) {
+        console.write(std::string(1, state.error_list[static_cast<std::size_t>(place)]));
         console.write(", ");
     }
     console.line_end();
@@ -211,16 +210,16 @@ constexpr PracticePrompts word_prompts{
 GameScreen word_introduction(console::Console& console, GameState& state) {
     give_page_key_codes(console);
     console.clear();
-    write_level_heading(console, 2, 24, "LEVEL", state.level, "  WORDS");
+    write_level_heading(console, level_heading, "LEVEL", state.level, "  WORDS");
     write_rows(console, introduction_rows);
     state.carried_score = state.score;
     console.line_end();
     console.write("Press `f' to begin or `i' for additional instructions.");
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
+    console.write_at(page_key_row, 1, page_key_line);
     for (;;) {
-        const std::string key = console.wait_key();
-        if (key == "i") {
+        const console::Key key = console.wait_key();
+        if (key == console::keys::character('i')) {
             return GameScreen::word_additional_instructions;
         }
         if (const auto next = page_key_choice(state, key)) {
@@ -233,7 +232,7 @@ GameScreen word_additional_instructions(console::Console& console, GameState& st
     console.clear();
     write_rows(console, additional_rows);
     console.hide_cursor();
-    console.write_at(25, 1, page_key_line);
+    console.write_at(page_key_row, 1, page_key_line);
     for (;;) {
         if (const auto next = page_key_choice(state, console.wait_key())) {
             return *next;
@@ -252,7 +251,7 @@ GameScreen word_race(console::Console& console, GameState& state) {
 
 GameScreen word_results(console::Console& console, GameState& state) {
     console.clear();
-    write_level_heading(console, 2, 32, "LEVEL", state.level, " WORDS");
+    write_level_heading(console, results_heading, "LEVEL", state.level, " WORDS");
     console.line_end();
     write_score_lines(console, state);
     if (state.error_count == 0) {

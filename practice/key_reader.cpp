@@ -8,14 +8,10 @@ namespace practice {
 
 namespace {
 
-bool is_halt_key(const std::string& key) {
-    return console::keys::scan_code(key) == console::keys::scan_f1;
-}
-
 // Waits in the operating system until a key comes or the clock text is due
 // to change, so the clock is drawn once a second and the wait never spins.
-// Returns "" when the clock moved on before a key came.
-std::string wait_for_key(console::Console& console, ProgramValues& values) {
+// Gives no key when the clock moved on before a key came.
+std::optional<console::Key> wait_for_key(console::Console& console, ProgramValues& values) {
     refresh_clock(console, values);
     return console.wait_key_until(console.next_clock_change());
 }
@@ -30,21 +26,17 @@ void write_halt_key(console::Console& console, console::Colour colour) {
 void halt(console::Console& console, ProgramValues& values) {
     const ClockTime halted_at = clock_time_of(console.clock_text());
     write_halt_key(console, console::blinking_reverse_colours);
-    while (!is_halt_key(wait_for_key(console, values))) {
+    while (wait_for_key(console, values) != console::keys::f1) {
     }
     const ClockTime restarted_at = clock_time_of(console.clock_text());
     values.time_base = moved_time_base(values.time_base, halt_length(halted_at, restarted_at));
     write_halt_key(console, console::reverse_colours);
 }
 
-bool is_printable(unsigned char code) {
-    return code >= 32 && code <= 126;
-}
-
 }  // namespace
 
 bool KeyReading::is_enter() const {
-    return outcome == ReaderOutcome::key && key == console::keys::enter;
+    return outcome == ReaderOutcome::key && key == static_cast<char>(console::keys::enter.code);
 }
 
 void refresh_clock(console::Console& console, ProgramValues& values) {
@@ -59,23 +51,22 @@ void refresh_clock(console::Console& console, ProgramValues& values) {
 
 KeyReading read_key(console::Console& console, ProgramValues& values) {
     for (;;) {
-        const std::string key = wait_for_key(console, values);
-        if (console::keys::is_extended(key)) {
-            if (is_halt_key(key) && values.halt_switch == HaltSwitch::on) {
+        const std::optional<console::Key> key = wait_for_key(console, values);
+        if (!key) {
+            continue;
+        }
+        if (key->is_extended()) {
+            if (*key == console::keys::f1 && values.halt_switch == HaltSwitch::on) {
                 halt(console, values);
             }
             continue;
         }
-        if (key.size() != 1) {
-            continue;
-        }
-        const auto code = static_cast<unsigned char>(key.front());
-        if (code == console::keys::escape) {
+        if (*key == console::keys::escape) {
             return KeyReading{ReaderOutcome::closing_screen, 0};
         }
-        if (code == console::keys::enter || is_printable(code)) {
-            values.last_key = key;
-            return KeyReading{ReaderOutcome::key, key.front()};
+        if (*key == console::keys::enter || console::keys::printable(*key)) {
+            values.last_key = *key;
+            return KeyReading{ReaderOutcome::key, static_cast<char>(key->code)};
         }
     }
 }

@@ -38,8 +38,8 @@ inline constexpr int typed_line_row = 16;
 
 // A screen erases a row by writing this many blanks from column 1.
 inline constexpr int row_length = 79;
-// A practice line of 79 characters ends in the last column, and the typing
-// marker can stand there too, so those two rows are erased up to it.
+// A practice line of 79 or 80 characters ends in the last column, and the
+// typing marker can stand there too, so those two rows are erased up to it.
 inline constexpr int last_column = 80;
 
 }  // namespace practice

@@ -3,10 +3,12 @@
 // file from one screen to the next.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "console/keys.h"
 #include "console/line_stream.h"
 #include "practice/typing_time.h"
 
@@ -20,12 +22,16 @@ enum class HaltSwitch { off, on };
 // told on the screen and in the exit status.
 enum class ProgramEnding { normal, file_failure };
 
+// The number fields of the statistics panel.
+enum class PanelField { keystroke_total, error_total, accuracy, words_per_minute };
+inline constexpr std::size_t panel_field_count = 4;
+
 struct ProgramValues {
     HaltSwitch halt_switch = HaltSwitch::off;
     // The moment typing time is counted from; every halt moves it later.
     ClockTime time_base{};
     // The key the key reader returned most recently.
-    std::string last_key;
+    console::Key last_key{};
     // The clock text the statistics panel shows, so that it is drawn again
     // only when the time of day reads differently.
     std::string shown_clock;
@@ -37,6 +43,9 @@ struct ProgramValues {
     // As last computed at an Enter; 0 until then.
     float accuracy = 0;
     float words_per_minute = 0;
+    // How many columns each panel field took when it was last written (6
+    // on the title screen); a value too large for its field widens it.
+    std::array<std::size_t, panel_field_count> panel_field_widths{6, 6, 6, 6};
 
     // The file named on the command line, which the file check takes
     // instead of searching the drives for "keyhaven.fil".

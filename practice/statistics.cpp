@@ -9,9 +9,43 @@ namespace practice {
 namespace {
 constexpr float seconds_per_minute = 60;
 
-void write_field(console::Console& console, int row, int column, const std::string& field) {
+struct FieldPlace {
+    int row;
+    int column;
+};
+
+constexpr FieldPlace place_of(PanelField field) {
+    switch (field) {
+        case PanelField::keystroke_total:
+            return {panel_first_row, total_column};
+        case PanelField::error_total:
+            return {panel_second_row, total_column};
+        case PanelField::accuracy:
+            return {panel_first_row, rate_column};
+        case PanelField::words_per_minute:
+            break;
+    }
+    return {panel_second_row, rate_column};
+}
+
+// A value too large for its field ("%2340.00") widens it, so the columns
+// the last write took are blanked first, or a shorter value would leave
+// the end of the longer one standing after it.
+void write_field(console::Console& console, ProgramValues& values, PanelField field,
+                 const std::string& text) {
+    std::size_t& last_width = values.panel_field_widths[static_cast<std::size_t>(field)];
+    const FieldPlace place = place_of(field);
     console.set_colour(console::reverse_colours);
-    console.write_at(row, column, field);
+    console.write_at(place.row, place.column, text);
+    if (last_width > text.size()) {
+        console.write(std::string(last_width - text.size(), ' '));
+    }
+    last_width = text.size();
+}
+
+void write_date(console::Console& console) {
+    console.set_colour(console::reverse_colours);
+    console.write_at(date_row, date_column, console.date_text());
 }
 }  // namespace
 
@@ -34,21 +68,22 @@ bool is_word_character(char character) {
            (character >= '0' && character <= '9');
 }
 
-void write_keystroke_total(console::Console& console, float keystroke_total) {
-    write_field(console, panel_first_row, total_column, console::whole_field(keystroke_total));
+void write_keystroke_total(console::Console& console, ProgramValues& values) {
+    write_field(console, values, PanelField::keystroke_total,
+                console::whole_field(values.keystroke_total));
 }
 
-void write_error_total(console::Console& console, float error_total) {
-    write_field(console, panel_second_row, total_column, console::whole_field(error_total));
+void write_error_total(console::Console& console, ProgramValues& values) {
+    write_field(console, values, PanelField::error_total, console::whole_field(values.error_total));
 }
 
 void update_statistics(console::Console& console, ProgramValues& values) {
-    write_field(console, date_row, date_column, console.date_text());
+    write_date(console);
     values.accuracy = accuracy_of(values.keystroke_total, values.error_total, values.accuracy);
-    write_field(console, panel_first_row, rate_column, console::decimal_field(values.accuracy));
+    write_field(console, values, PanelField::accuracy, console::decimal_field(values.accuracy));
     const float seconds = typing_seconds(values.time_base, clock_time_of(console.clock_text()));
     values.words_per_minute = words_per_minute(values.word_total, seconds, values.words_per_minute);
-    write_field(console, panel_second_row, rate_column,
+    write_field(console, values, PanelField::words_per_minute,
                 console::decimal_field(values.words_per_minute));
 }
 

@@ -23,8 +23,8 @@ float words_per_minute(float word_total, float typing_seconds, float previous);
 bool is_word_character(char character);
 
 // The panel's totals, written through "#####," in reverse colours.
-void write_keystroke_total(console::Console& console, float keystroke_total);
-void write_error_total(console::Console& console, float error_total);
+void write_keystroke_total(console::Console& console, ProgramValues& values);
+void write_error_total(console::Console& console, ProgramValues& values);
 
 // At every Enter: the date, the accuracy and the words per minute are
 // computed and written again.

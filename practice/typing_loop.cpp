@@ -12,9 +12,11 @@ namespace {
 
 constexpr int heading_row = 12;
 constexpr int heading_column = 21;
-// A longer line is cut to this length, so that it fits on its row centred
-// on column 41.
-constexpr std::size_t longest_line = 79;
+// A longer line is cut to this length: a line of 80 characters starts in
+// column 1 (41 - 80 / 2) and fills its row. Its last character can still
+// not be typed, as the typing marker after it would stand in column 81;
+// the keys stop once the marker stands in column 80.
+constexpr std::size_t longest_line = 80;
 constexpr int centre_column = 41;
 
 enum class LineEnd { enter, closing_screen };
@@ -71,7 +73,7 @@ void echo_key(console::Console& console, ProgramValues& values, const TypedLine&
     console.set_colour(console::blinking_reverse_colours);
     console.write_at(typed_line_row, line.column(), std::string(1, key));
     values.error_total += 1;
-    write_error_total(console, values.error_total);
+    write_error_total(console, values);
     console.beep();
 }
 
@@ -96,7 +98,7 @@ void key_step(console::Console& console, ProgramValues& values, TypedLine& line,
     console.set_colour(console::bright_colours);
     console.write_at(typed_line_row, line.column() + 1, typing_marker);
     values.keystroke_total += 1;
-    write_keystroke_total(console, values.keystroke_total);
+    write_keystroke_total(console, values);
     count_word(values, line);
     line.position += 1;
 }

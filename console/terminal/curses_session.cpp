@@ -19,7 +19,6 @@ namespace console {
 
 namespace {
 
-constexpr int escape_delay_ms = 25;
 
 // What a crash sends to the terminal: normal screen, keypad off, cursor
 // shown, plain attributes.
@@ -51,16 +50,17 @@ void keys_without_flow_control() {
 }
 
 // Keys one at a time without echo; Ctrl-C, Ctrl-Z and Ctrl-\ stay signals.
-// Enter reads as CR. Reads never wait inside ncurses: the back end waits
-// in poll() itself.
+// Enter reads as CR, Ctrl-J as LF. ncurses reads no key: the back end
+// reads the terminal's bytes itself, after poll(), and decodes them. The
+// keypad mode is still set, as the terminal's key strings in terminfo are
+// those it sends in that mode; nothing asks for mouse reports or for
+// bracketed paste.
 void set_modes() {
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
-    set_escdelay(escape_delay_ms);
     // ncurses would poll the terminal for typeahead before every update, to
     // put the update off while keys wait; the programs read every key before
     // they draw again anyway, so that is one system call per update for nothing.
@@ -121,6 +121,12 @@ void CursesSession::end() {
 
 void CursesSession::step_out() {
     endwin();
+}
+
+// ncurses gives the terminal back with the keypad mode off, and would set it
+// again only in a read of its own.
+void CursesSession::step_in() {
+    keypad(stdscr, TRUE);
 }
 
 void CursesSession::fit_to_window() {

@@ -1,7 +1,7 @@
 // The terminal in screen mode: ncurses started on the program's terminal
-// with the modes the programs need (no echo, keys one at a time, keypad keys
-// decoded, ESC told apart from the start of a key sequence within 25 ms),
-// and the terminal put back as it was when the session ends.
+// with the modes the programs need (no echo, keys one at a time, the keypad
+// sending its key strings), and the terminal put back as it was when the
+// session ends. ncurses draws; it reads no keys.
 #pragma once
 
 #include <termios.h>
@@ -26,8 +26,9 @@ class CursesSession {
     void end();
 
     // Puts the terminal back for a while (Ctrl-Z); the next refresh takes
-    // it again.
+    // it again, and step_in() sets the keypad mode once more.
     void step_out();
+    void step_in();
 
     // Takes the size the terminal window has now.
     void fit_to_window();

@@ -1,6 +1,8 @@
 // The last screen as text.
 #include "console/terminal/final_screen.h"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -50,6 +52,9 @@ std::string final_screen_text(const Screen& screen, Charset charset) {
     int last_row = screen_rows;
     while (last_row > 0 && last_shown_column(screen, last_row) == 0) {
         --last_row;
+    }
+    if (screen.column() == 1) {
+        last_row = std::max(last_row, screen.row() - 1);
     }
     std::string text;
     for (int row = 1; row <= last_row; ++row) {

@@ -1,25 +1,82 @@
-// What a key read from the terminal means to the programs: ncurses' key
-// codes and typed characters turned into the key-poll form of the PC
-// keyboard (one character, or 0 and the scan code).
+// The key decoder of the terminal: the bytes the terminal sends turned into
+// the keys of the PC keyboard. It works on bytes and the time between them alone,
+// so every rule is a table test with no waiting: a whole CSI sequence (ESC
+// "[", parameter and intermediate bytes, one final byte) or SS3 sequence
+// (ESC "O" and its final byte) is one key, the key it stands for or none;
+// ESC and a byte within the escape delay is Alt with that key; a lone ESC
+// is the ESC key once the delay has passed.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/keys.h"
 
 namespace console {
 
-// How ncurses delivered the input: a typed character (wget_wch's OK) or a
-// key code (KEY_CODE_YES).
-enum class KeyInput { character, key_code };
+// A key the terminal sends as a string of its own, and the PC key it means.
+struct KeyString {
+    std::string bytes;
+    Key key;
+};
 
-// The key-poll text of one input, or nothing for input the programs have no
-// key for (characters outside ASCII, unknown keys, mouse and resize events).
-std::optional<std::string> decode_key(KeyInput input, std::uint32_t code);
+// The terminal's key strings for the keys the programs know, from a lookup
+// of terminfo capabilities ("kf1", "kcuu1", ...) that gives "" for one the
+// terminal does not have. Only strings that begin with ESC are kept: single
+// bytes (Backspace as 8 or 127) are the same keys on every terminal.
+std::vector<KeyString> terminal_key_strings(
+    const std::function<std::string(const char* capability)>& lookup);
+// The same from the terminfo entry of the terminal that ncurses has set up.
+std::vector<KeyString> terminfo_key_strings();
 
-// A terminal sends Alt and a key as ESC followed by the key's character. The
-// PC keyboard gives Alt and a letter or digit an extended code of its own
-// (Alt+A is 0 and 30); Alt with any other character gives nothing.
-std::optional<std::string> decode_alt_key(std::uint32_t character);
+class KeyDecoder {
+  public:
+    // A byte that comes this soon after an ESC belongs with it: the rest of
+    // a key sequence, or the key pressed with Alt.
+    static constexpr std::chrono::milliseconds escape_delay{25};
+
+    // The terminal's own key strings come before the standard forms, so
+    // that they win where the two differ (vt100's F5 is ESC "Ot", which is
+    // the keypad's 4 elsewhere).
+    explicit KeyDecoder(std::vector<KeyString> terminal_keys = {});
+
+    // Bytes as they came from the terminal, `since_last` after the bytes
+    // before them. A sequence left open for the escape delay is ended
+    // first.
+    void feed(std::string_view bytes, std::chrono::nanoseconds since_last);
+    // The terminal has sent nothing for `since_last`: once that is the
+    // escape delay, an open sequence ends (a lone ESC becomes the ESC key).
+    void quiet_for(std::chrono::nanoseconds since_last);
+    // Whether bytes wait for the rest of their sequence or for the delay.
+    bool sequence_open() const { return m_state != State::ground; }
+
+    // The next decoded key, in the order typed.
+    std::optional<Key> next_key();
+
+  private:
+    enum class State { ground, escape, sequence };
+
+    void take(unsigned char byte);
+    void take_in_ground(unsigned char byte);
+    void take_after_escape(unsigned char byte);
+    void take_in_sequence(unsigned char byte);
+    void end_sequence_on_time();
+    void emit(std::optional<Key> key);
+    void restart();
+    std::optional<Key> key_of(std::string_view bytes) const;
+    bool begins_a_key_string(std::string_view bytes) const;
+
+    std::vector<KeyString> m_key_strings;
+    State m_state = State::ground;
+    bool m_alt = false;       // an ESC came before the one that opened the sequence
+    std::string m_sequence;   // the bytes of the open sequence, ESC included
+    bool m_overlong = false;  // more bytes came than any key string has
+    std::deque<Key> m_keys;
+};
 
 }  // namespace console

@@ -2,13 +2,14 @@
 #include "console/terminal/terminal_backend.h"
 
 #include <poll.h>
-#include <sys/ioctl.h>
+#include <unistd.h>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 
 #include "console/error_stop.h"
-#include "console/keys.h"
 #include "console/terminal/curses_api.h"
 #include "console/terminal/drive_directories.h"
 #include "console/terminal/file_worker.h"
@@ -17,10 +18,6 @@
 namespace console {
 
 namespace {
-
-// A terminal that reads as ready again and again without giving a byte has
-// gone away, even where poll() does not report the hang-up.
-constexpr int empty_reads_of_a_closed_terminal = 3;
 
 // ppoll()'s timeout for a deadline; nullopt waits as long as it takes.
 std::optional<timespec> timeout_until(SteadyTime deadline) {
@@ -45,7 +42,8 @@ void ring_bell() {
 TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
     : m_program_name(std::move(program_name)),
       m_painter(m_curses.charset(), m_curses.output_fd()),
-      m_speaker(speaker_for(sound, ring_bell)) {}
+      m_speaker(speaker_for(sound, ring_bell)),
+      m_keys(terminfo_key_strings()) {}
 
 void TerminalBackend::present(const Screen& screen) {
     settle();
@@ -100,100 +98,55 @@ void TerminalBackend::step_out_for_stop() {
     m_painter.release();
     m_curses.step_out();
     m_signals.stop_program();
+    m_curses.step_in();
     m_curses.fit_to_window();
 }
 
 // Even a single poll looks at the terminal once in poll(), so that a
 // program that only ever polls still learns that its terminal has closed.
-std::optional<std::string> TerminalBackend::read_key(SteadyTime deadline) {
+// Bytes that may begin a longer key (an ESC) are held for the escape delay,
+// also past the deadline, so that the key they make is not split.
+std::optional<Key> TerminalBackend::read_key(SteadyTime deadline) {
     settle();
     for (;;) {
-        if (auto key = next_waiting_key()) {
+        if (auto key = m_keys.next_key()) {
             return key;
         }
-        wait_until(deadline, Wake::on_key_or_signal);
+        if (m_input_ready) {
+            read_input();
+            continue;
+        }
+        const bool open = m_keys.sequence_open();
+        const SteadyTime sequence_end = m_last_input + KeyDecoder::escape_delay;
+        wait_until(open ? sequence_end : deadline, Wake::on_key_or_signal);
         settle();
-        if (!m_input_ready && steady_now() >= deadline) {
+        if (m_input_ready) {
+            continue;
+        }
+        const SteadyTime now = steady_now();
+        if (open && now >= sequence_end) {
+            m_keys.quiet_for(now - m_last_input);
+        } else if (!open && now >= deadline) {
             return std::nullopt;
         }
     }
 }
 
-// Input the programs have no key for is dropped, and the next one tried.
-std::optional<std::string> TerminalBackend::next_waiting_key() {
-    for (;;) {
-        wint_t code = 0;
-        const int kind = wget_wch(stdscr, &code);
-        if (kind == ERR) {
-            note_empty_read();
-            return std::nullopt;
-        }
-        m_input_ready = false;
-        m_empty_reads = 0;
-        if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
-            m_repaint = true;
-            continue;
-        }
-        const KeyInput input = kind == KEY_CODE_YES ? KeyInput::key_code : KeyInput::character;
-        if (input == KeyInput::character && code == keys::escape) {
-            std::string key = key_after_escape();
-            if (!key.empty()) {
-                return key;
-            }
-            continue;
-        }
-        if (auto key = decode_key(input, static_cast<std::uint32_t>(code))) {
-            return key;
-        }
-    }
-}
-
-// An ESC with a printable character right behind it (ncurses has already
-// waited its escape delay) is Alt and that key, not the ESC key: pressing
-// Alt must not leave the page. What follows otherwise is put back for the
-// next read. Returns the key to deliver: ESC, Alt and a key, or "" when
-// the pair stands for no key of the PC keyboard.
-std::string TerminalBackend::key_after_escape() {
-    wint_t next = 0;
-    const int kind = wget_wch(stdscr, &next);
-    if (kind == OK && next >= ' ' && next < 127) {
-        return decode_alt_key(static_cast<std::uint32_t>(next)).value_or("");
-    }
-    if (kind == OK) {
-        unget_wch(static_cast<wchar_t>(next));
-    } else if (kind == KEY_CODE_YES) {
-        ungetch(static_cast<int>(next));
-    }
-    return keys::code(keys::escape);
-}
-
-// Only a terminal that still reads as ready with no byte in it counts: bytes
-// that ncurses took without making a key of them (a stray byte that is not
-// UTF-8) leave nothing ready behind, and must not end the program.
-void TerminalBackend::note_empty_read() {
-    const bool was_ready = m_input_ready;
+// Reads what the terminal has sent, after a wait saw it readable, so the
+// read never blocks. A readable terminal that gives no byte has gone away.
+void TerminalBackend::read_input() {
     m_input_ready = false;
-    if (!was_ready) {
+    std::array<char, 512> bytes{};
+    const ssize_t count = ::read(m_curses.input_fd(), bytes.data(), bytes.size());
+    if (count > 0) {
+        const SteadyTime now = steady_now();
+        m_keys.feed({bytes.data(), static_cast<std::size_t>(count)}, now - m_last_input);
+        m_last_input = now;
         return;
     }
-    if (!terminal_reads_empty()) {
-        m_empty_reads = 0;
-        return;
-    }
-    if (++m_empty_reads >= empty_reads_of_a_closed_terminal) {
+    if (count == 0 || errno == EIO) {
         throw ProgramInterrupted(SIGHUP);
     }
-}
-
-// Ready to read with nothing to read: the end of the input of a terminal
-// that has gone away.
-bool TerminalBackend::terminal_reads_empty() const {
-    pollfd watched{m_curses.input_fd(), POLLIN, 0};
-    if (::poll(&watched, 1, 0) <= 0) {
-        return false;
-    }
-    int waiting = 0;
-    return ::ioctl(m_curses.input_fd(), FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
 // A hang-up of the terminal ends the program as the hang-up signal would.

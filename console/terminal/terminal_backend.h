@@ -1,6 +1,7 @@
-// The console services on the real terminal: the screen and keyboard
-// through ncurses, the speaker through the sound device (or the terminal
-// bell), the system clocks, and the drive folders of the XDG data folders.
+// The console services on the real terminal: the screen through ncurses,
+// the keys from the terminal's bytes through the key decoder, the speaker
+// through the sound device (or the terminal bell), the system clocks, and
+// the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
 // acted on between the program's steps, never inside a handler. File
 // operations run on a worker thread while the program waits in poll() for
@@ -12,6 +13,7 @@
 
 #include "console/backend.h"
 #include "console/terminal/curses_session.h"
+#include "console/terminal/key_decoder.h"
 #include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/screen_painter.h"
 #include "console/terminal/signals.h"
@@ -35,7 +37,7 @@ class TerminalBackend final : public Backend {
 
     // Backend.
     void present(const Screen& screen) override;
-    std::optional<std::string> read_key(SteadyTime deadline) override;
+    std::optional<Key> read_key(SteadyTime deadline) override;
     void pause_until(SteadyTime moment) override;
     SteadyTime steady_now() override { return SteadyClock::now(); }
     LocalTime local_now() override;
@@ -49,10 +51,7 @@ class TerminalBackend final : public Backend {
     void settle();
     void take_signals();
     void step_out_for_stop();
-    std::optional<std::string> next_waiting_key();
-    std::string key_after_escape();
-    void note_empty_read();
-    bool terminal_reads_empty() const;
+    void read_input();
     void wait_until(SteadyTime deadline, Wake wake);
 
     std::string m_program_name;
@@ -61,10 +60,11 @@ class TerminalBackend final : public Backend {
     CursesSession m_curses;
     ScreenPainter m_painter;
     std::unique_ptr<SpeakerDevice> m_speaker;
+    KeyDecoder m_keys;
+    SteadyTime m_last_input{};    // when the terminal's last bytes were read
     bool m_repaint = false;       // a resize or Ctrl-Z left the terminal's screen unknown
     bool m_input_ready = false;   // the last wait saw the terminal readable
     bool m_signal_ready = false;  // the last wait saw the signal pipe readable, or was interrupted
-    int m_empty_reads = 0;        // readable terminals that gave no input, one after another
 };
 
 }  // namespace console

@@ -9,13 +9,18 @@
 namespace console {
 namespace {
 
+// What one poll gives, in its key-poll text; "" when no key waits.
+std::string poll_text(Console& console) {
+    const std::optional<Key> key = console.key_poll();
+    return key ? key->text() : "";
+}
+
 class FunctionKeyTest : public ::testing::Test {
   protected:
     // Every key that the polls deliver until nothing waits.
     std::vector<std::string> polled_keys() {
         std::vector<std::string> keys;
-        for (std::string key = m_terminal.console.key_poll(); !key.empty();
-             key = m_terminal.console.key_poll()) {
+        for (std::string key = poll_text(m_console); !key.empty(); key = poll_text(m_console)) {
             keys.push_back(key);
         }
         return keys;
@@ -38,14 +43,14 @@ TEST_F(FunctionKeyTest, TextIsDeliveredOneCharacterPerPoll) {
     m_terminal.backend.press(keys::function_key(10));
     m_terminal.backend.press(keys::function_key(1));
     m_terminal.backend.press(keys::function_key(2));
-    EXPECT_EQ(polled_keys(), (Keys{"R", "U", "N", "\r", "\x82", keys::function_key(2)}));
+    EXPECT_EQ(polled_keys(), (Keys{"R", "U", "N", "\r", "\x82", keys::function_key(2).text()}));
 }
 
 TEST_F(FunctionKeyTest, EmptyTextRestoresTheCodePair) {
     m_console.set_function_key_text(1, "\x82");
     m_console.set_function_key_text(1, "");
     m_terminal.backend.press(keys::function_key(1));
-    EXPECT_EQ(polled_keys(), Keys{keys::function_key(1)});
+    EXPECT_EQ(polled_keys(), Keys{keys::function_key(1).text()});
 }
 
 TEST_F(FunctionKeyTest, TextIsCutToFifteenCharacters) {
@@ -55,26 +60,42 @@ TEST_F(FunctionKeyTest, TextIsCutToFifteenCharacters) {
     EXPECT_EQ(polled_keys(), expected);
 }
 
+// At the limit: a text of 15 characters is delivered whole, one of 16
+// loses its last character.
+TEST_F(FunctionKeyTest, TextLimitIsFifteenCharacters) {
+    const std::string fifteen = "ABCDEFGHIJKLMNO";
+    for (const std::string& text : {fifteen, fifteen + "P"}) {
+        SCOPED_TRACE(text.size());
+        m_console.set_function_key_text(4, text);
+        m_terminal.backend.press(keys::function_key(4));
+        Keys expected;
+        for (const char character : fifteen) {
+            expected.emplace_back(1, character);
+        }
+        EXPECT_EQ(polled_keys(), expected);
+    }
+}
+
 TEST_F(FunctionKeyTest, OtherExtendedKeysPassThrough) {
     m_console.set_function_key_text(1, "x");
     m_terminal.backend.press(keys::extended(keys::scan_up));
     m_terminal.backend.press(keys::extended(keys::scan_f1 + 10));  // F11 is not one of the ten
-    EXPECT_EQ(polled_keys(), (Keys{keys::extended(keys::scan_up), keys::extended(69)}));
+    EXPECT_EQ(polled_keys(), (Keys{keys::up.text(), keys::extended(69).text()}));
 }
 
 TEST_F(FunctionKeyTest, EmptyKeyboardDropsWaitingKeysAndTheRestOfAText) {
     m_console.set_function_key_text(2, "ABC");
     m_terminal.backend.press(keys::function_key(2));
     m_terminal.backend.type("xy");
-    EXPECT_EQ(m_console.key_poll(), "A");
+    EXPECT_EQ(poll_text(m_console), "A");
     m_console.empty_keyboard();
-    EXPECT_EQ(m_console.key_poll(), "");
+    EXPECT_EQ(poll_text(m_console), "");
     EXPECT_EQ(m_terminal.backend.keys_left(), 0u);
 }
 
 TEST_F(FunctionKeyTest, EmptyKeyboardLeavesKeysThatComeLater) {
-    m_terminal.backend.press("a");
-    m_terminal.backend.press("b", std::chrono::milliseconds(500));
+    m_terminal.backend.press(keys::character('a'));
+    m_terminal.backend.press(keys::character('b'), std::chrono::milliseconds(500));
     m_console.empty_keyboard();
     m_terminal.backend.advance(std::chrono::seconds(1));
     EXPECT_EQ(polled_keys(), Keys{"b"});
@@ -85,11 +106,11 @@ TEST_F(FunctionKeyTest, EmptyKeyboardLeavesKeysThatComeLater) {
 TEST(TestTerminalScript, KeyGivenLaterCountsItsDelayFromThen) {
     using std::chrono::milliseconds;
     TestTerminal terminal;
-    terminal.backend.press("a");
-    EXPECT_EQ(terminal.console.key_poll(), "a");
+    terminal.backend.press(keys::character('a'));
+    EXPECT_EQ(poll_text(terminal.console), "a");
     terminal.backend.advance(std::chrono::seconds(5));
-    terminal.backend.press("b", milliseconds(1000));
-    terminal.backend.press("c", milliseconds(200));
+    terminal.backend.press(keys::character('b'), milliseconds(1000));
+    terminal.backend.press(keys::character('c'), milliseconds(200));
     const struct {
         milliseconds wait;
         const char* key;
@@ -101,7 +122,7 @@ TEST(TestTerminalScript, KeyGivenLaterCountsItsDelayFromThen) {
     for (const auto& poll : polls) {
         SCOPED_TRACE(terminal.backend.elapsed().count());
         terminal.backend.advance(poll.wait);
-        EXPECT_EQ(terminal.console.key_poll(), poll.key);
+        EXPECT_EQ(poll_text(terminal.console), poll.key);
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 // of waiting for ever on the virtual clock.
 class ScriptBackend : public console::TestBackend {
   public:
-    std::optional<std::string> read_key(console::SteadyTime deadline) override {
+    std::optional<console::Key> read_key(console::SteadyTime deadline) override {
         if (keys_left() == 0 && deadline > steady_now()) {
             throw console::ScriptExhausted();
         }
@@ -53,16 +53,16 @@ void run_program(const std::uint8_t* data, std::size_t size) {
     ScriptBackend backend;
     console::Console console(backend);
     write_practice_file(backend.root(), data, size);
-    backend.press("\r");                       // the go-on prompt
-    backend.type("ab\tc");                     // a tab is dropped by the key reader
-    backend.press(std::string{'\0', '\x3b'});  // F1 halts
-    backend.press(std::string{'\0', '\x3b'});  // and restarts
+    backend.press(console::keys::enter);  // the go-on prompt
+    backend.type("ab\tc");                // a tab is dropped by the key reader
+    backend.press(console::keys::f1);     // F1 halts
+    backend.press(console::keys::f1);     // and restarts
     for (int line = 0; line < 4; ++line) {
         backend.type("x ");
-        backend.press("\r");
+        backend.press(console::keys::enter);
     }
-    backend.press("\x1b");  // the closing screen
-    backend.press("\r");    // the end
+    backend.press(console::keys::escape);  // the closing screen
+    backend.press(console::keys::enter);   // the end
     try {
         practice::run_keyhaven(console);
     } catch (const console::ScriptExhausted&) {

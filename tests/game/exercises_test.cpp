@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 using console::keys::function_key;
-using Keys = std::vector<std::string>;
 
 const std::string error_start = "You made an error with your last keystroke.  ";
 const std::string blank_expected = error_start + "Please press the space bar.";
@@ -63,10 +62,7 @@ class ExercisesTest : public GameTest {
         return count;
     }
 
-    void become_intermediate() {
-        state.letter_step_factor = intermediate_letter_factor;
-        state.word_step_factor = intermediate_word_factor;
-    }
+    void become_intermediate() { state.skill = Skill::intermediate; }
 };
 
 // --- Keystroke check ---------------------------------------------------------
@@ -78,13 +74,13 @@ TEST_F(ExercisesTest, CheckReportsEachEnding) {
         CheckOutcome outcome;
     };
     const std::vector<Case> cases = {
-        {"line typed", {"a", "b", " ", "c"}, CheckOutcome::completed},
-        {"F1", {"a", function_key(1)}, CheckOutcome::next_page},
-        {"F2", {"a", function_key(2)}, CheckOutcome::last_page},
-        {"F3", {"a", function_key(3)}, CheckOutcome::forward},
-        {"code 133", {"a", word_practice_back_key}, CheckOutcome::back},
-        {"ESC", {"a", escape_key}, CheckOutcome::menu},
-        {"page key after a wrong key", {"x", function_key(1)}, CheckOutcome::next_page},
+        {"line typed", keys_of("ab c"), CheckOutcome::completed},
+        {"F1", {'a'_key, function_key(1)}, CheckOutcome::next_page},
+        {"F2", {'a'_key, function_key(2)}, CheckOutcome::last_page},
+        {"F3", {'a'_key, function_key(3)}, CheckOutcome::forward},
+        {"code 133", {'a'_key, word_practice_back_key}, CheckOutcome::back},
+        {"ESC", {'a'_key, escape_key}, CheckOutcome::menu},
+        {"page key after a wrong key", {'x'_key, function_key(1)}, CheckOutcome::next_page},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -99,15 +95,15 @@ TEST_F(ExercisesTest, CompletedLineLeavesTheTypingRowBlank) {
     EXPECT_EQ(check("ab c"), CheckOutcome::completed);
     EXPECT_EQ(row(typing_row), "");
     EXPECT_FALSE(terminal.console.screen().cursor().visible);
-    EXPECT_EQ(state.key_buffer[4], "c");
+    EXPECT_EQ(state.key_buffer[4], 'c'_key);
     EXPECT_EQ(beeps(), 0u);
 }
 
 TEST_F(ExercisesTest, PageKeysAreNeitherWrittenNorCounted) {
-    for (const std::string& key : {function_key(1), function_key(2), function_key(3), escape_key}) {
-        SCOPED_TRACE(console::keys::scan_code(key));
+    for (const console::Key key : {function_key(1), function_key(2), function_key(3), escape_key}) {
+        SCOPED_TRACE(testing::PrintToString(key));
         terminal.console.clear();
-        script({"a", key});
+        script({'a'_key, key});
         ASSERT_TRUE(check("ab").has_value());
         EXPECT_EQ(row(typing_row), "a");
         EXPECT_EQ(row(message_row), "");
@@ -121,17 +117,17 @@ TEST_F(ExercisesTest, WrongKeyExplainsWhatWasExpected) {
     struct Case {
         const char* label;
         std::string expected;
-        std::string key;
+        console::Key key;
         std::string message;
         char shown;
     };
     const std::vector<Case> cases = {
-        {"capital for small", "a", "A", wrong_letter('a'), 'A'},
-        {"small for capital", "A", "a", wrong_letter('A'), 'a'},
-        {"space for a letter", "a", " ", wrong_letter('a'), ' '},
-        {"letter for a blank", " ", "a", blank_expected, 'a'},
-        {"Enter for a blank", " ", "\r", blank_expected, '\r'},
-        {"Backspace for a letter", "a", "\b", wrong_letter('a'), '\b'},
+        {"capital for small", "a", 'A'_key, wrong_letter('a'), 'A'},
+        {"small for capital", "A", 'a'_key, wrong_letter('A'), 'a'},
+        {"space for a letter", "a", ' '_key, wrong_letter('a'), ' '},
+        {"letter for a blank", " ", 'a'_key, blank_expected, 'a'},
+        {"Enter for a blank", " ", '\r'_key, blank_expected, '\r'},
+        {"Backspace for a letter", "a", '\b'_key, wrong_letter('a'), '\b'},
         {"two-character code", "a", console::keys::extended(console::keys::scan_up),
          wrong_letter('a'), ' '},
         {"F4 keeps its code pair", ";", function_key(4), wrong_letter(';'), ' '},
@@ -198,13 +194,7 @@ TEST_F(ExercisesTest, BeginningPlayerWalksThroughTheExercises) {
         Keys keys;
         GameScreen next;
     };
-    const auto line = [](int number) {
-        Keys keys;
-        for (const char c : drill_line(3, number)) {
-            keys.emplace_back(1, c);
-        }
-        return keys;
-    };
+    const auto line = [](int number) { return keys_of(drill_line(3, number)); };
     const std::vector<Case> cases = {
         {"exercise 1 typed", GameScreen::exercise_1, line(1), GameScreen::exercise_2},
         {"exercise 1 F1", GameScreen::exercise_1, {function_key(1)}, GameScreen::exercise_2},
@@ -263,7 +253,7 @@ TEST_F(ExercisesTest, ExerciseOneDropsKeysTypedAhead) {
 
 TEST_F(ExercisesTest, ExerciseThreeIsDrawnOverExerciseFour) {
     state.level = 2;
-    script({"x", function_key(2)});
+    script({'x'_key, function_key(2)});
     ASSERT_EQ(page(GameScreen::exercise_4), GameScreen::exercise_3);
     script({escape_key});
     ASSERT_EQ(page(GameScreen::exercise_3), GameScreen::main_menu);
@@ -294,7 +284,7 @@ TEST_F(ExercisesTest, IntermediatePlayerStartsAtExerciseThree) {
 TEST_F(ExercisesTest, WordPracticePageKeys) {
     struct Case {
         const char* label;
-        std::string key;
+        console::Key key;
         GameScreen next;
     };
     const std::vector<Case> cases = {
@@ -305,7 +295,7 @@ TEST_F(ExercisesTest, WordPracticePageKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        script({"x", c.key});
+        script({'x'_key, c.key});
         EXPECT_EQ(page(GameScreen::word_practice_page), c.next);
     }
 }
@@ -329,9 +319,8 @@ Keys practice_words(const GameState& state, int count) {
     Keys keys;
     for (int i = 0; i < count; ++i) {
         const int number = draw_item_number(twin.console, twin_state, words_per_level);
-        for (const char c : std::string(word(state.level, number)) + " ") {
-            keys.emplace_back(1, c);
-        }
+        const Keys typed = keys_of(std::string(word(state.level, number)) + " ");
+        keys.insert(keys.end(), typed.begin(), typed.end());
     }
     return keys;
 }
@@ -354,9 +343,9 @@ TEST_F(ExercisesTest, WordPracticeTypesTenOrFiveWords) {
         player.level = 9;
         player.last_drawn_index = 7;
         if (c.intermediate) {
-            player.letter_step_factor = intermediate_letter_factor;
+            player.skill = Skill::intermediate;
         }
-        for (const std::string& key : practice_words(player, c.words)) {
+        for (const console::Key key : practice_words(player, c.words)) {
             fresh.backend.press(key);
         }
         EXPECT_EQ(word_practice_page(fresh.console, player), GameScreen::word_introduction);

@@ -42,8 +42,7 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
     struct Case {
         const char* name;
         GameScreen race;
-        float letter_factor;
-        float word_factor;
+        Skill skill;
         int column;
         std::vector<int> windows;  // polls of the first fall steps of the race
     };
@@ -51,26 +50,28 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
         // Warm-up factors 3, 2, 1, then 1: 100 x 3 x 0.8 = 240 polls.
         {"Beginning letters",
          GameScreen::letter_race,
-         100,
-         500,
+         Skill::beginning,
          letter_column,
          {240, 160, 80, 80, 80}},
         {"Intermediate letters",
          GameScreen::letter_race,
-         50,
-         250,
+         Skill::intermediate,
          letter_column,
          {120, 80, 40, 40}},
-        {"Advanced letters", GameScreen::letter_race, 10, 80, letter_column, {24, 16, 8, 8}},
-        {"Beginning words", GameScreen::word_race, 100, 500, word_column, {400, 400, 400}},
-        {"Intermediate words", GameScreen::word_race, 50, 250, word_column, {200, 200}},
-        {"Advanced words", GameScreen::word_race, 10, 80, word_column, {64, 64, 64}},
+        {"Advanced letters",
+         GameScreen::letter_race,
+         Skill::advanced,
+         letter_column,
+         {24, 16, 8, 8}},
+        {"Beginning words", GameScreen::word_race, Skill::beginning, word_column, {400, 400, 400}},
+        {"Intermediate words", GameScreen::word_race, Skill::intermediate, word_column, {200, 200}},
+        {"Advanced words", GameScreen::word_race, Skill::advanced, word_column, {64, 64, 64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
         rig.backend.record_frames();
-        rig.set_skill(c.letter_factor, c.word_factor);
+        rig.set_skill(c.skill);
         rig.run_one(c.race);
         const auto moves = fall_moves(rig.backend.frames(), c.column);
         ASSERT_GT(moves.size(), c.windows.size());
@@ -100,10 +101,10 @@ TEST_F(RaceTest, WarmUpBelongsToTheRaceNotToTheLetter) {
 TEST_F(RaceTest, FallStepsEndOnScheduleWhateverHappensInThem) {
     backend.record_frames();
     backend.set_drawing_time(7ms);
-    press("#", 250ms);
-    press("#", 400ms);
-    press("#", 900ms);
-    press("%", 2300ms);  // at 3.85 s: its beep runs past the end of the step
+    press('#'_key, 250ms);
+    press('#'_key, 400ms);
+    press('#'_key, 900ms);
+    press('%'_key, 2300ms);  // at 3.85 s: its beep runs past the end of the step
     run_one(GameScreen::word_race);
     EXPECT_EQ(state.error_count, 4);
     EXPECT_EQ(backend.played().size(), 4u + 1u);  // four beeps, then the note of the lost word
@@ -127,6 +128,35 @@ TEST_F(RaceTest, FallStepsEndOnScheduleWhateverHappensInThem) {
     // the note of the lost word, but ended on time.
     EXPECT_EQ(moves[20].row, 3);
     EXPECT_EQ(moves[20].at - start, 20s);
+}
+
+// A wrong key's beep played in the foreground (0.22 s) stalls an Advanced
+// letter race for eleven of its 20 ms steps. The copy then goes on from the
+// next row with whole steps: it neither jumps over the rows it missed nor
+// runs steps that leave no time to type.
+TEST_F(RaceTest, StalledRaceGoesOnRowByRowWithWholeSteps) {
+    set_skill(Skill::advanced);
+    backend.record_frames();
+    press('9'_key, 110ms);  // no letter of level 1; in the step of row 4
+    run_one(GameScreen::letter_race);
+    ASSERT_FALSE(backend.played().empty());
+    EXPECT_EQ(backend.played().front().tone.kind, console::ToneKind::beep);
+    const auto moves = fall_moves(backend.frames(), letter_column);
+    ASSERT_GE(moves.size(), 19u);
+    const auto window = key_poll_time * 8;
+    bool stalled = false;
+    for (std::size_t step = 0; step + 1 < 19; ++step) {
+        SCOPED_TRACE(moves[step].row);
+        EXPECT_EQ(moves[step + 1].row, moves[step].row + 1);
+        EXPECT_EQ(moves[step + 1].item, moves[0].item);
+        const auto length = moves[step + 1].at - moves[step].at;
+        if (length >= console::beep_length) {
+            stalled = true;
+        } else if (stalled) {
+            EXPECT_EQ(length, window);
+        }
+    }
+    EXPECT_TRUE(stalled);
 }
 
 // --- Hit arrow and the fall that runs out -----------------------------------
@@ -173,6 +203,49 @@ TEST(HitArrow, ShootsFromRow19UpToTheCaughtCopy) {
     }
 }
 
+// Regression: the arrow was drawn and erased a row at a time, 3 ms a row,
+// and the race stood still meanwhile (0.11 s a hit at row 2). The next item
+// now starts at the hit, and the arrow goes 0.1 s later during its fall.
+TEST(HitArrow, NextItemStartsAtOnceAndTheArrowGoesDuringItsFall) {
+    const struct {
+        const char* name;
+        GameScreen race;
+        RaceBackend::Typist typist;
+        int column;
+        int arrow_column;
+    } cases[] = {
+        {"letter at row 2", GameScreen::letter_race, letter_typist(2), letter_column, 36},
+        {"letter at row 11", GameScreen::letter_race, letter_typist(11), letter_column, 36},
+        {"word at row 5", GameScreen::word_race, word_typist(5), word_column, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceRig rig;
+        rig.backend.record_frames();
+        rig.backend.set_typist(for_items(c.typist, 1));
+        rig.run_one(c.race);
+        const auto& frames = rig.backend.frames();
+        const auto hit = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
+            return shows_hit_arrow(frame.screen, c.arrow_column);
+        });
+        ASSERT_NE(hit, frames.end());
+        const std::string caught = word_at(hit->screen, 20, c.column);
+        const auto next = std::find_if(hit, frames.end(), [&](const auto& frame) {
+            return fall_row_on(frame.screen, c.column) == 2 &&
+                   word_at(frame.screen, 20, c.column) != caught;
+        });
+        ASSERT_NE(next, frames.end());
+        EXPECT_EQ(next->at, hit->at);
+        EXPECT_TRUE(shows_hit_arrow(next->screen, c.arrow_column));
+        const auto gone = std::find_if(next, frames.end(), [&](const auto& frame) {
+            return !shows_hit_arrow(frame.screen, c.arrow_column);
+        });
+        ASSERT_NE(gone, frames.end());
+        EXPECT_EQ(gone->at - hit->at, 100ms);
+        EXPECT_NE(fall_row_on(gone->screen, c.column), 0) << "the erase took the next copy";
+    }
+}
+
 TEST_F(RaceTest, LetterThatLandsIsWipedWithANoteAndNoPoints) {
     backend.record_frames();
     run_one(GameScreen::letter_race);
@@ -212,14 +285,14 @@ TEST(FallEndNote, SoundEndsSoonAfterAnAdvancedLetterRace) {
         // One note sounding and one waiting.
         {"untouched", nullptr, 1s},
         // A wrong key at every poll: a note sounding, a beep and a note waiting.
-        {"wrong keys all along", [](const console::Screen&) { return std::optional{"~"s}; },
+        {"wrong keys all along", [](const console::Screen&) { return std::optional{console::keys::character('~')}; },
          1220ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
         rig.console.play("MB");  // background play, as the title tune leaves it
-        rig.set_skill(10, 80);
+        rig.set_skill(Skill::advanced);
         rig.backend.set_typist(c.typist);
         EXPECT_EQ(rig.run_one(GameScreen::letter_race), GameScreen::letter_results);
         EXPECT_LE(sound_end(rig.backend.played()) - rig.backend.elapsed(), c.most_after_race);
@@ -263,17 +336,17 @@ class PracticePause : public RaceTest {
   protected:
     PracticePause() {
         state.error_count = 1;
-        state.key_buffer[1] = "f";
+        state.error_list[1] = 'f';
     }
 };
 
 TEST_F(PracticePause, ShowsItsPromptsAndEchoesOnlyPrintableKeys) {
-    press("x");  // typed ahead: dropped when the pause begins
-    press("a", 10ms);
-    press(console::keys::extended(console::keys::scan_up), 10ms);
-    press(console::keys::code(console::keys::backspace), 10ms);
+    press('x'_key);  // typed ahead: dropped when the pause begins
+    press('a'_key, 10ms);
+    press(console::keys::up, 10ms);
+    press(console::keys::backspace, 10ms);
     press(f3_key, 10ms);
-    press("b", 10ms);
+    press('b'_key, 10ms);
     press(escape_key, 10ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     EXPECT_EQ(row(11), "If you would like to practice these letters, do so now.");

@@ -5,8 +5,11 @@
 
 #include "console/test_backend.h"
 #include "game/game.h"
+#include "tests/test_keys.h"
 
 namespace game {
+
+using namespace console::test_keys;
 
 class GameTest : public ::testing::Test {
   protected:
@@ -26,7 +29,7 @@ class GameTest : public ::testing::Test {
 
     std::string row(int r) const { return terminal.row(r); }
     void type(std::string_view text) { terminal.backend.type(text); }
-    void press(const std::string& key) { terminal.backend.press(key); }
+    void press(console::Key key) { terminal.backend.press(key); }
 
     console::TestTerminal terminal;
     GameState state;

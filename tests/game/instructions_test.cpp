@@ -19,7 +19,7 @@ const std::string prompt = "PRESS THE SPACE BAR TO CONTINUE";
 class InstructionsTest : public GameTest {
   protected:
     // Keys that come once the prompt is on the screen.
-    void press_later(const std::string& key) { terminal.backend.press(key, milliseconds(1)); }
+    void press_later(console::Key key) { terminal.backend.press(key, milliseconds(1)); }
 };
 
 TEST_F(InstructionsTest, EachPageHasItsHeadingTextAndPrompt) {
@@ -45,7 +45,7 @@ TEST_F(InstructionsTest, EachPageHasItsHeadingTextAndPrompt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt_row);
         terminal.console.write_at(c.prompt_row + 1, 1, "left over");
-        press_later(" ");
+        press_later(' '_key);
         EXPECT_EQ(run_one(c.page), c.next);
         EXPECT_EQ(row(1), "");
         EXPECT_EQ(row(2), std::string(34, ' ') + "INSTRUCTIONS");
@@ -68,16 +68,16 @@ TEST_F(InstructionsTest, KeysPressedWhileAPageIsDrawnAreDropped) {
 
 TEST_F(InstructionsTest, OnlyTheSpaceBarTurnsThePage) {
     give_page_key_codes(terminal.console);
-    const std::vector<std::string> ignored = {console::keys::function_key(1),
-                                              console::keys::function_key(2),
-                                              escape_key,
-                                              enter_key,
-                                              "i",
-                                              f3_key};
-    for (const std::string& key : ignored) {
+    const Keys ignored = {console::keys::function_key(1),
+                          console::keys::function_key(2),
+                          escape_key,
+                          enter_key,
+                          'i'_key,
+                          f3_key};
+    for (const console::Key key : ignored) {
         press_later(key);
     }
-    press_later(" ");
+    press_later(' '_key);
     EXPECT_EQ(run_one(GameScreen::instructions_page_3), GameScreen::instructions_page_4);
     EXPECT_EQ(terminal.backend.keys_left(), 0u);
     EXPECT_EQ(row(5), "Function Keys");
@@ -86,7 +86,7 @@ TEST_F(InstructionsTest, OnlyTheSpaceBarTurnsThePage) {
 
 TEST_F(InstructionsTest, FourSpacesLeadThroughThePagesToTheMainMenu) {
     for (int page = 1; page <= 4; ++page) {
-        press_later(" ");
+        press_later(' '_key);
     }
     EXPECT_FALSE(run_from(GameScreen::instructions_page_1));
     EXPECT_EQ(row(1), "                         QUILLDRIFT");

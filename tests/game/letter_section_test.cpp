@@ -20,7 +20,7 @@ RaceBackend::Typist recording(RaceBackend::Typist typist, std::vector<char>& let
     return [typist = std::move(typist), &letters](const console::Screen& screen) {
         auto key = typist(screen);
         if (key) {
-            letters.push_back((*key)[0]);
+            letters.push_back(static_cast<char>(key->code));
         }
         return key;
     };
@@ -42,7 +42,7 @@ TEST_F(RaceTest, IntroductionShowsWhereTheLetterWillStand) {
 
 TEST_F(RaceTest, IntroductionBlinksABlockCursorBetweenTheMarkers) {
     backend.record_frames();
-    press("x");
+    press('x'_key);
     press(escape_key);
     run_one(GameScreen::letter_introduction);
     const auto& waiting = backend.frames().front().screen.cursor();
@@ -56,23 +56,26 @@ TEST_F(RaceTest, IntroductionBlinksABlockCursorBetweenTheMarkers) {
 TEST(LetterIntroduction, PageKeysLeadOnAndHideTheCursor) {
     struct Case {
         const char* name;
-        std::vector<std::string> keys;
-        float letter_factor;
+        Keys keys;
+        Skill skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", {"f"}, 100, GameScreen::letter_race},
-        {"F1", {f1_key}, 100, GameScreen::letter_race},
-        {"F2, Beginning", {f2_key}, 100, GameScreen::exercise_4},
-        {"F2, Intermediate", {f2_key}, 50, GameScreen::exercise_4},
-        {"F2, Advanced", {f2_key}, 10, GameScreen::main_menu},
-        {"ESC", {escape_key}, 100, GameScreen::main_menu},
-        {"other keys first", {"F", "j", " ", enter_key, f3_key, "f"}, 100, GameScreen::letter_race},
+        {"f", {'f'_key}, Skill::beginning, GameScreen::letter_race},
+        {"F1", {f1_key}, Skill::beginning, GameScreen::letter_race},
+        {"F2, Beginning", {f2_key}, Skill::beginning, GameScreen::exercise_4},
+        {"F2, Intermediate", {f2_key}, Skill::intermediate, GameScreen::exercise_4},
+        {"F2, Advanced", {f2_key}, Skill::advanced, GameScreen::main_menu},
+        {"ESC", {escape_key}, Skill::beginning, GameScreen::main_menu},
+        {"other keys first",
+         {'F'_key, 'j'_key, ' '_key, enter_key, f3_key, 'f'_key},
+         Skill::beginning,
+         GameScreen::letter_race},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.state.letter_step_factor = c.letter_factor;
+        rig.state.skill = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
@@ -202,20 +205,20 @@ TEST(LetterRace, FirstLetterNeverRepeatsTheLastPickOfAnotherScreen) {
 TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
     int wrong = 0;
     backend.set_typist(for_items(
-        [&wrong](const console::Screen& screen) -> std::optional<std::string> {
+        [&wrong](const console::Screen& screen) -> std::optional<console::Key> {
             if (wrong < 3) {
                 ++wrong;
-                return "9";  // no letter of level 1
+                return '9'_key;  // no letter of level 1
             }
-            return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+            return console::keys::character(screen.cell(20, letter_column).character);
         },
         1, f1_key));
     EXPECT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
     EXPECT_EQ(state.score, 2);
     ASSERT_EQ(state.error_count, 3);
-    EXPECT_NE(state.key_buffer[1], "9");
-    EXPECT_EQ(state.key_buffer[2], state.key_buffer[1]);
-    EXPECT_EQ(state.key_buffer[3], state.key_buffer[1]);
+    EXPECT_NE(state.error_list[1], '9');
+    EXPECT_EQ(state.error_list[2], state.error_list[1]);
+    EXPECT_EQ(state.error_list[3], state.error_list[1]);
     const auto beeps =
         std::count_if(backend.played().begin(), backend.played().end(),
                       [](const auto& p) { return p.tone.kind == console::ToneKind::beep; });
@@ -225,7 +228,7 @@ TEST_F(RaceTest, WrongKeysBeepAndListTheFallingLetterWhichCanStillBeHit) {
 TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
     };
     for (const Case& c : {Case{"F1", f1_key, GameScreen::letter_results},
@@ -233,7 +236,7 @@ TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
                           Case{"ESC", escape_key, GameScreen::main_menu}}) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.press("9");
+        rig.press('9'_key);
         rig.press(c.key, 1500ms);
         EXPECT_EQ(rig.run_one(GameScreen::letter_race), c.next);
         EXPECT_EQ(rig.state.error_count, 1);
@@ -244,7 +247,7 @@ TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
 // Far more wrong keys than the list has places for.
 TEST_F(RaceTest, ErrorsPastThe80thAreCountedButNotListed) {
     for (int key = 0; key < 85; ++key) {
-        press("9");
+        press('9'_key);
     }
     press(f1_key);
     run_one(GameScreen::letter_race);
@@ -266,9 +269,9 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
     state.best_score = 24;
     state.player_name = "Ann";
     state.error_count = 3;
-    state.key_buffer[1] = "f";
-    state.key_buffer[2] = "j";
-    state.key_buffer[3] = "f";
+    state.error_list[1] = 'f';
+    state.error_list[2] = 'j';
+    state.error_list[3] = 'f';
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  LETTERS");
@@ -277,6 +280,35 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
     EXPECT_EQ(row(5), "You made 3 error(s) Ann.");
     EXPECT_EQ(row(6), "");
     EXPECT_EQ(row(7), "Your error(s) were the letters f,j,f,");
+}
+
+// Regression: the error list shared the key buffer with the keystroke check,
+// so "ra" typed on the word practice page showed as the letters r and a,
+// and the F2 that left it as the third, on the results shown again.
+TEST_F(RaceTest, ResultsShownAgainAfterWordPracticeListTheRacesOwnErrors) {
+    state.level = 5;
+    state.pool_size = pool_size_for(5);
+    set_skill(Skill::intermediate);
+    give_page_key_codes(console);
+    int wrong = 0;
+    backend.set_typist(for_items(
+        [&wrong](const console::Screen&) -> std::optional<console::Key> {
+            return wrong++ < 3 ? std::optional('9'_key) : std::nullopt;
+        },
+        1, f1_key));
+    ASSERT_EQ(run_one(GameScreen::letter_race), GameScreen::letter_results);
+    backend.set_typist(nullptr);
+    ASSERT_EQ(state.error_count, 3);
+    press(enter_key, 1ms);
+    ASSERT_EQ(run_one(GameScreen::letter_results), GameScreen::after_letter_branch);
+    const std::string listed = row(7);
+    ASSERT_EQ(run_one(GameScreen::after_letter_branch), GameScreen::word_practice_page);
+    type("ra");
+    press(function_key(2));
+    ASSERT_EQ(run_one(GameScreen::word_practice_page), GameScreen::letter_results);
+    press(escape_key, 1ms);
+    EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
+    EXPECT_EQ(row(7), listed);
 }
 
 TEST_F(RaceTest, ResultsWithoutErrorsHandOverToTheCongratulations) {
@@ -301,7 +333,7 @@ TEST_F(RaceTest, RaceWithoutErrorsEndsInTheCongratulations) {
 TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
         bool cursor_shown;
     };
@@ -314,10 +346,10 @@ TEST(LetterResults, PracticePauseRoutesWithThePageKeysGivenBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.console.set_function_key_text(1, f3_key);
-        rig.console.set_function_key_text(2, word_practice_back_key);
+        give_function_key(rig.console, 1, f3_key);
+        give_function_key(rig.console, 2, word_practice_back_key);
         rig.state.error_count = 1;
-        rig.state.key_buffer[1] = "d";
+        rig.state.error_list[1] = 'd';
         rig.press(c.key, 1ms);
         EXPECT_EQ(rig.run_one(GameScreen::letter_results), c.next);
         EXPECT_EQ(rig.cursor().visible, c.cursor_shown);

@@ -13,29 +13,25 @@
 namespace game {
 namespace {
 
-struct Skill {
+struct SkillCase {
     const char* name;
-    float letter_step_factor;
-    float word_step_factor;
+    Skill skill;
 };
 
-const std::vector<Skill> skills = {
-    {"Beginning", beginning_letter_factor, beginning_word_factor},
-    {"Intermediate", intermediate_letter_factor, intermediate_word_factor},
-    {"Advanced", advanced_letter_factor, advanced_word_factor},
+const std::vector<SkillCase> skills = {
+    {"Beginning", Skill::beginning},
+    {"Intermediate", Skill::intermediate},
+    {"Advanced", Skill::advanced},
 };
 
 class LevelFlowTest : public GameTest {
   protected:
-    void set_skill(const Skill& skill) {
-        state.letter_step_factor = skill.letter_step_factor;
-        state.word_step_factor = skill.word_step_factor;
-    }
+    void set_skill(const SkillCase& skill) { state.skill = skill.skill; }
 };
 
 TEST_F(LevelFlowTest, SkillLevelDecidesWhereALevelStartsAndTheWordsBegin) {
     struct Case {
-        Skill skill;
+        SkillCase skill;
         GameScreen start;
         GameScreen after_finger_guide;
         GameScreen after_letters;
@@ -116,7 +112,7 @@ TEST_F(CongratulationsTest, PageKeysLeadOnByTheSectionThatWasFinished) {
     struct Case {
         const char* name;
         FinishedSection section;
-        std::string key;
+        console::Key key;
         GameScreen next;
         float score;
     };
@@ -132,13 +128,13 @@ TEST_F(CongratulationsTest, PageKeysLeadOnByTheSectionThatWasFinished) {
         {"Enter after words", FinishedSection::words, enter_key, GameScreen::replay_question, 60},
     };
     // Keys the page does not know come first and are dropped silently.
-    const std::vector<std::string> unknown = {"f", " ", f3_key, console::keys::function_key(5)};
+    const Keys unknown = {'f'_key, ' '_key, f3_key, console::keys::function_key(5)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.finished_section = c.section;
         state.score = 60;
         state.carried_score = 24;
-        for (const std::string& key : unknown) {
+        for (const console::Key key : unknown) {
             press(key);
         }
         press(c.key);

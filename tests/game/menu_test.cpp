@@ -15,8 +15,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const std::string backspace(1, console::keys::backspace);
-const std::string enter(1, console::keys::enter);
+const std::string backspace = console::keys::backspace.text();
+const std::string enter = console::keys::enter.text();
 const std::string choice_refusal = "YOU MUST ENTER A NUMBER FROM 1 TO 17";
 const std::string asterisks(66, '*');
 const std::string skill_question =
@@ -120,8 +120,8 @@ TEST_F(MenuTest, RefusalScrollsBelowTheMenuWithoutRedrawingIt) {
 TEST_F(MenuTest, EnterIsStoredAndEchoedInTheChoiceField) {
     type_later(enter + "5 ");
     EXPECT_FALSE(run_from(GameScreen::main_menu));
-    EXPECT_EQ(state.key_buffer[1], enter);
-    EXPECT_EQ(state.key_buffer[2], "5");
+    EXPECT_EQ(state.key_buffer[1].text(), enter);
+    EXPECT_EQ(state.key_buffer[2], '5'_key);
     // The question asked again scrolls the echo up to row 21.
     EXPECT_EQ(terminal.text_at(21, 2, 1), "5");
     EXPECT_NE(terminal.cell(21, 1).character, ' ');
@@ -134,6 +134,16 @@ TEST_F(MenuTest, SeventeenEndsTheProgramWithoutAskingForAName) {
     EXPECT_EQ(terminal.backend.keys_left(), 5u);
     EXPECT_EQ(row(1), "                         QUILLDRIFT");
     EXPECT_EQ(terminal.console.row(), 23);
+}
+
+// The program end writes its line end, so the print position is row 24,
+// column 1, where the shell's prompt then comes.
+TEST_F(MenuTest, ProgramEndLeavesThePrintPositionOnRow24) {
+    type_later("17 ");
+    EXPECT_TRUE(run_from(GameScreen::main_menu));
+    EXPECT_EQ(terminal.console.row(), 24);
+    EXPECT_EQ(terminal.console.column(), 1);
+    EXPECT_EQ(row(22), "17");
 }
 
 TEST_F(MenuTest, NameIsAskedOnAClearedScreenAndKeysTypedAheadAreDropped) {
@@ -159,6 +169,8 @@ TEST_F(MenuTest, NameFieldDropsEnterAndTakesBackspace) {
         {"Anx" + backspace + "n ", "Ann", "Ann"},
         {backspace + "Bo ", "Bo", "Bo"},
         {"Al" + backspace + backspace + " ", " ", ""},
+        // Ctrl-J (code 10) is not Enter: it is stored, and echoed as a dot.
+        {"A\nn ", "A\nn", "A\xfan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.typed));
@@ -188,8 +200,8 @@ TEST_F(MenuTest, SkillLevelSetsTheStepFactorsAndWhereTheLevelStarts) {
         state.score = 50;
         state.best_score = 70;
         EXPECT_EQ(answer("6 ", "Ann ", c.key), c.next);
-        EXPECT_EQ(state.letter_step_factor, c.letter_step_factor);
-        EXPECT_EQ(state.word_step_factor, c.word_step_factor);
+        EXPECT_EQ(skill_row(state.skill).letter_step_factor, c.letter_step_factor);
+        EXPECT_EQ(skill_row(state.skill).word_step_factor, c.word_step_factor);
         EXPECT_EQ(state.score, 0);
         EXPECT_EQ(state.best_score, 0);
     }
@@ -236,7 +248,7 @@ TEST_F(EntryFieldTest, BackspaceAfterAFullRowTakesBackItsLastColumn) {
     terminal.console.locate(3, 1);
     type(std::string(82, 'a') + backspace + "b ");
     EXPECT_EQ(run_field(EnterKey::ignored), 80);
-    EXPECT_EQ(state.key_buffer[80], "b");
+    EXPECT_EQ(state.key_buffer[80], 'b'_key);
     EXPECT_EQ(row(3), std::string(79, 'a') + "b");
     EXPECT_EQ(row(4), "");
 }
@@ -261,7 +273,7 @@ TEST_F(EntryFieldTest, BackspaceFromTheLastColumnStaysOnTheRow) {
 }
 
 TEST_F(EntryFieldTest, KeysWithoutACharacterAreStoredAndTakeOneCell) {
-    const std::string f4 = console::keys::function_key(4);
+    const console::Key f4 = console::keys::function_key(4);
     terminal.console.locate(3, 1);
     press(f4);
     type("x ");

@@ -17,8 +17,11 @@
 #include "console/test_backend.h"
 #include "game/game.h"
 #include "game/page_keys.h"
+#include "tests/test_keys.h"
 
 namespace game {
+
+using namespace console::test_keys;
 
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
@@ -50,7 +53,7 @@ inline std::string word_at(const console::Screen& screen, int row, int column) {
 class RaceBackend : public console::TestBackend {
   public:
     // Answers a poll from what is on the screen, or gives no key.
-    using Typist = std::function<std::optional<std::string>(const console::Screen&)>;
+    using Typist = std::function<std::optional<console::Key>(const console::Screen&)>;
 
     struct Frame {
         nanoseconds at;
@@ -66,11 +69,15 @@ class RaceBackend : public console::TestBackend {
         advance(m_drawing_time);
     }
 
-    // Scripted keys come first; the typist answers when they are used up.
-    std::optional<std::string> read_key(console::SteadyTime deadline) override {
+    // Scripted keys come first; the typist answers when they are used up,
+    // a moment after it saw the screen, as a quick typist would: answering
+    // at the very poll that showed an item would play a race of hundreds of
+    // thousands of items, as the race no longer pauses at a hit.
+    static constexpr milliseconds typist_reaction{20};
+    std::optional<console::Key> read_key(console::SteadyTime deadline) override {
         if (keys_left() == 0 && m_typist) {
             if (auto key = m_typist(m_screen)) {
-                press(*key);
+                press(*key, typist_reaction);
             }
         }
         return TestBackend::read_key(deadline);
@@ -116,15 +123,18 @@ inline bool shows_hit_arrow(const console::Screen& screen, int column) {
     return false;
 }
 
-// Frames that show a hit arrow in the falling column are passed over.
+// The frame drawn at a hit, with the arrow over the caught copy, is passed
+// over; the arrow may still stand while the next item falls.
 inline std::vector<FallMove> fall_moves(const std::vector<RaceBackend::Frame>& frames, int column) {
     std::vector<FallMove> moves;
     for (const auto& frame : frames) {
         const int row = fall_row_on(frame.screen, column);
-        if (row == 0 || shows_hit_arrow(frame.screen, column)) {
+        const std::string item = word_at(frame.screen, 20, column);
+        const bool at_a_hit =
+            shows_hit_arrow(frame.screen, column) && !moves.empty() && moves.back().item == item;
+        if (row == 0 || at_a_hit) {
             continue;
         }
-        const std::string item = word_at(frame.screen, 20, column);
         const bool same_item = !moves.empty() && moves.back().item == item;
         // Once a copy is caught its target slot alone still shows the item;
         // a copy reaches the slot only from row 19.
@@ -140,28 +150,28 @@ inline std::vector<FallMove> fall_moves(const std::vector<RaceBackend::Frame>& f
 
 // Types the letter in the target slot once its copy has fallen to `row`.
 inline RaceBackend::Typist letter_typist(int row = 2) {
-    return [row](const console::Screen& screen) -> std::optional<std::string> {
+    return [row](const console::Screen& screen) -> std::optional<console::Key> {
         if (fall_row_on(screen, letter_column) != row) {
             return std::nullopt;
         }
-        return std::string(1, static_cast<char>(screen.cell(20, letter_column).character));
+        return console::keys::character(screen.cell(20, letter_column).character);
     };
 }
 
 // Types the word in the target slot without a fault, once its copy has
 // fallen to `row`, and confirms it with the space bar.
 inline RaceBackend::Typist word_typist(int row = 2) {
-    return [row](const console::Screen& screen) -> std::optional<std::string> {
+    return [row](const console::Screen& screen) -> std::optional<console::Key> {
         if (fall_row_on(screen, word_column) != row) {
             return std::nullopt;
         }
         const std::string word = word_at(screen, 20, word_column);
         const std::string typed = word_at(screen, 21, word_column);
         if (typed == word) {
-            return " ";
+            return console::keys::space;
         }
         if (word.starts_with(typed)) {
-            return std::string(1, word[typed.size()]);
+            return console::keys::character(static_cast<unsigned char>(word[typed.size()]));
         }
         return std::nullopt;
     };
@@ -171,14 +181,14 @@ inline RaceBackend::Typist word_typist(int row = 2) {
 // presses `then` once (if given) and then types nothing more. An item is
 // told from the last by its target slot and its status line.
 inline RaceBackend::Typist for_items(RaceBackend::Typist typist, int count,
-                                     std::optional<std::string> then = std::nullopt) {
+                                     std::optional<console::Key> then = std::nullopt) {
     struct Progress {
         std::string item;
         int seen = 0;
     };
     auto progress = std::make_shared<Progress>();
     return [typist = std::move(typist), count, then,
-            progress](const console::Screen& screen) mutable -> std::optional<std::string> {
+            progress](const console::Screen& screen) mutable -> std::optional<console::Key> {
         const std::string item = screen.row_text(20) + screen.row_text(23);
         if (item != progress->item) {
             progress->item = item;
@@ -217,16 +227,13 @@ struct RaceRig {
     const console::Cell& cell(int r, int column) const { return console.screen().cell(r, column); }
     const console::Cursor& cursor() const { return console.screen().cursor(); }
 
-    void press(const std::string& key, milliseconds delay = {}) { backend.press(key, delay); }
+    void press(console::Key key, milliseconds delay = {}) { backend.press(key, delay); }
     void type(std::string_view text, milliseconds delay = {}) { backend.type(text, delay); }
 
     void set_clock(int hour, int minute, int second) {
         backend.set_local_time(console::LocalTime{2026, 12, 22, hour, minute, second, 0});
     }
-    void set_skill(float letter_factor, float word_factor) {
-        state.letter_step_factor = letter_factor;
-        state.word_step_factor = word_factor;
-    }
+    void set_skill(Skill skill) { state.skill = skill; }
 
     RaceBackend backend;
     console::Console console{backend};

@@ -62,7 +62,7 @@ class ScoreFileBadInputTest : public GameTest {
         state.level = 1;
         state.score = score;
         state.typed_count = 9;
-        terminal.backend.press(" ", std::chrono::milliseconds(1000));
+        terminal.backend.press(' '_key, std::chrono::milliseconds(1000));
         try {
             EXPECT_EQ(run_one(GameScreen::top_ten_table), GameScreen::main_menu);
         } catch (const console::ErrorStop& stop) {

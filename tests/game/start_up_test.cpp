@@ -89,7 +89,7 @@ TEST_F(StartUpTest, EndsOnAClearEightyColumnScreenWithThePageKeyCodes) {
         SCOPED_TRACE(r);
         EXPECT_EQ(row(r), "");
     }
-    const std::vector<std::string> codes = {f1_key, f2_key, f3_key};
+    const Keys codes = {f1_key, f2_key, f3_key};
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         press(console::keys::function_key(n));
@@ -100,7 +100,7 @@ TEST_F(StartUpTest, EndsOnAClearEightyColumnScreenWithThePageKeyCodes) {
 TEST_F(StartUpTest, KeysTypedDuringTheTitleAreDiscarded) {
     type("iI");
     press(console::keys::function_key(1));
-    terminal.backend.press(" ", milliseconds(10'000));
+    terminal.backend.press(' '_key, milliseconds(10'000));
     EXPECT_FALSE(run_from(GameScreen::title_sequence));
     // The space bar came after the title: the menu is shown, not the
     // instructions.
@@ -109,19 +109,19 @@ TEST_F(StartUpTest, KeysTypedDuringTheTitleAreDiscarded) {
 
 TEST_F(StartUpTest, StartPromptWaitsForTheSpaceBarOrI) {
     struct Case {
-        std::string key;
+        console::Key key;
         GameScreen next;
     };
     const std::vector<Case> cases = {
-        {" ", GameScreen::main_menu},
-        {"i", GameScreen::instructions_page_1},
-        {"I", GameScreen::instructions_page_1},
+        {' '_key, GameScreen::main_menu},
+        {'i'_key, GameScreen::instructions_page_1},
+        {'I'_key, GameScreen::instructions_page_1},
     };
-    const std::vector<std::string> ignored = {
-        "x", enter_key, escape_key, f1_key, f2_key, f3_key, console::keys::function_key(4)};
+    const Keys ignored = {
+        'x'_key, enter_key, escape_key, f1_key, f2_key, f3_key, console::keys::function_key(4)};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        for (const std::string& key : ignored) {
+        SCOPED_TRACE(testing::PrintToString(c.key));
+        for (const console::Key key : ignored) {
             press(key);
         }
         press(c.key);

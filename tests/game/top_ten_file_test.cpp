@@ -57,7 +57,7 @@ class TopTenFileTest : public GameTest {
         state.level = 3;
         state.score = 250;
         state.typed_count = 23;
-        terminal.backend.press(" ", space_bar_after);
+        terminal.backend.press(console::keys::space, space_bar_after);
         EXPECT_EQ(run_one(GameScreen::top_ten_table), GameScreen::main_menu);
     }
     // The same, in a child process as a normal user; "" or what failed.

@@ -51,7 +51,7 @@ class TopTenTest : public GameTest {
         state.level = level;
         state.score = score;
         state.typed_count = words_per_minute;
-        terminal.backend.press(" ", std::chrono::milliseconds(1000));
+        terminal.backend.press(' '_key, std::chrono::milliseconds(1000));
         EXPECT_EQ(run_one(GameScreen::top_ten_table), GameScreen::main_menu);
     }
 
@@ -152,9 +152,9 @@ TEST_F(TopTenTest, BestScoreOfTheLevelCounts) {
 TEST_F(TopTenTest, KeysTypedAheadAndOtherKeysAreDropped) {
     put_file(score_path(), in_blocks(placeholder_records(10)));
     type(" ");  // waiting before the table: dropped
-    terminal.backend.press("x",
+    terminal.backend.press('x'_key,
                            std::chrono::milliseconds(1000));  // while the prompt stands: dropped
-    press(" ");
+    press(' '_key);
     EXPECT_EQ(run_one(GameScreen::top_ten_table), GameScreen::main_menu);
     EXPECT_EQ(terminal.backend.keys_left(), 0u);
     EXPECT_TRUE(terminal.backend.played().empty());

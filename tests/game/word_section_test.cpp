@@ -84,64 +84,72 @@ TEST(WordPages, PageKeysLeadOn) {
     struct Case {
         const char* name;
         GameScreen page;
-        std::vector<std::string> keys;
-        float letter_factor;
+        Keys keys;
+        Skill skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", GameScreen::word_introduction, {"f"}, 100, GameScreen::word_race},
-        {"F1", GameScreen::word_introduction, {function_key(1)}, 100, GameScreen::word_race},
-        {"i", GameScreen::word_introduction, {"i"}, 100, GameScreen::word_additional_instructions},
+        {"f", GameScreen::word_introduction, {'f'_key}, Skill::beginning, GameScreen::word_race},
+        {"F1",
+         GameScreen::word_introduction,
+         {function_key(1)},
+         Skill::beginning,
+         GameScreen::word_race},
+        {"i",
+         GameScreen::word_introduction,
+         {'i'_key},
+         Skill::beginning,
+         GameScreen::word_additional_instructions},
         {"F2, Beginning",
          GameScreen::word_introduction,
          {function_key(2)},
-         100,
+         Skill::beginning,
          GameScreen::word_practice_page},
         {"F2, Intermediate",
          GameScreen::word_introduction,
          {function_key(2)},
-         50,
+         Skill::intermediate,
          GameScreen::word_practice_page},
         {"F2, Advanced",
          GameScreen::word_introduction,
          {function_key(2)},
-         10,
+         Skill::advanced,
          GameScreen::letter_results},
         {"other keys first",
          GameScreen::word_introduction,
-         {"F", "I", " ", enter_key, "f"},
-         100,
+         {'F'_key, 'I'_key, ' '_key, enter_key, 'f'_key},
+         Skill::beginning,
          GameScreen::word_race},
         {"f on the instructions",
          GameScreen::word_additional_instructions,
-         {"i", "f"},
-         100,
+         {'i'_key, 'f'_key},
+         Skill::beginning,
          GameScreen::word_race},
         {"F1 on the instructions",
          GameScreen::word_additional_instructions,
          {f1_key},
-         100,
+         Skill::beginning,
          GameScreen::word_race},
         {"F2 on the instructions, Intermediate",
          GameScreen::word_additional_instructions,
          {f2_key},
-         50,
+         Skill::intermediate,
          GameScreen::word_practice_page},
         {"F2 on the instructions, Advanced",
          GameScreen::word_additional_instructions,
          {f2_key},
-         10,
+         Skill::advanced,
          GameScreen::letter_results},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.console.set_function_key_text(1, f3_key);
-        rig.console.set_function_key_text(2, word_practice_back_key);
+        give_function_key(rig.console, 1, f3_key);
+        give_function_key(rig.console, 2, word_practice_back_key);
         if (c.page == GameScreen::word_additional_instructions) {
             give_page_key_codes(rig.console);
         }
-        rig.state.letter_step_factor = c.letter_factor;
+        rig.state.skill = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
@@ -181,7 +189,7 @@ TEST_F(RaceTest, RaceStartsFromTheCarriedScoreWithoutReseeding) {
     }
     EXPECT_EQ(text_at(1, 39, first.size()), std::string(first.size(), ' '));
     // The F1 that ended the race stands on the echo row.
-    EXPECT_EQ(text_at(21, 39, 1), f1_key);
+    EXPECT_EQ(text_at(21, 39, 1), f1_key.text());
 }
 
 TEST(WordRace, TypingTheWordSad) {
@@ -214,7 +222,7 @@ TEST(WordRace, TypingTheWordSad) {
         EXPECT_EQ(rig.state.typed_count, 4);
         ASSERT_EQ(rig.state.error_count, static_cast<int>(c.errors.size()));
         for (std::size_t place = 0; place < c.errors.size(); ++place) {
-            EXPECT_EQ(rig.state.key_buffer[place + 1], c.errors.substr(place, 1));
+            EXPECT_EQ(std::string(1, rig.state.error_list[place + 1]), c.errors.substr(place, 1));
         }
         EXPECT_EQ(rig.backend.played().size(), c.errors.size());  // a beep for each
         EXPECT_EQ(echo_history(rig.backend.frames()), c.echoes);
@@ -240,7 +248,7 @@ TEST_F(RaceTest, CompletedWordsAddToTheTypedCharacterCount) {
     backend.set_typist(for_items(
         [&words, typist = word_typist()](const console::Screen& screen) {
             auto key = typist(screen);
-            if (key == " ") {
+            if (key == console::keys::space) {
                 words.push_back(word_at(screen, 20, word_column));
             }
             return key;
@@ -257,13 +265,13 @@ TEST_F(RaceTest, CompletedWordsAddToTheTypedCharacterCount) {
 }
 
 // Types only the first character of every word, which is then lost.
-std::optional<std::string> first_character_only(const console::Screen& screen) {
+std::optional<console::Key> first_character_only(const console::Screen& screen) {
     const std::string word = word_at(screen, 20, word_column);
     if (fall_row_on(screen, word_column) != 2 || word.empty() ||
         !word_at(screen, 21, word_column).empty()) {
         return std::nullopt;
     }
-    return word.substr(0, 1);
+    return console::keys::character(static_cast<unsigned char>(word[0]));
 }
 
 // At the first fall step of every word nothing of the word before is left:
@@ -306,8 +314,12 @@ TEST(WordRace, EveryWordStartsOnAScreenWipedOfTheLastOne) {
             EXPECT_EQ(screen.row_text(1), banner);
             EXPECT_EQ(screen.row_text(2).substr(29, 26),
                       std::string(9, ' ') + word + std::string(17 - word.size(), ' '));
+            // The hit arrow may still stand in column 41: it goes a moment
+            // into the fall.
             for (int r = 3; r <= 19; ++r) {
-                EXPECT_EQ(screen.row_text(r).substr(29, 26), std::string(26, ' ')) << r;
+                std::string rest = screen.row_text(r).substr(29, 26);
+                std::replace(rest.begin(), rest.end(), '\x18', ' ');
+                EXPECT_EQ(rest, std::string(26, ' ')) << r;
             }
             EXPECT_EQ(screen.row_text(20).substr(32, 19),
                       "===== " + word + std::string(8 - word.size(), ' ') + "=====");
@@ -320,12 +332,12 @@ TEST(WordRace, EveryWordStartsOnAScreenWipedOfTheLastOne) {
 TEST(WordRace, PageKeysAreEchoedButEscapeIsNot) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
         char echo;
     };
-    for (const Case& c : {Case{"F1", f1_key, GameScreen::word_results, f1_key[0]},
-                          Case{"F2", f2_key, GameScreen::word_introduction, f2_key[0]},
+    for (const Case& c : {Case{"F1", f1_key, GameScreen::word_results, char(f1_key.code)},
+                          Case{"F2", f2_key, GameScreen::word_introduction, char(f2_key.code)},
                           Case{"ESC", escape_key, GameScreen::main_menu, ' '}}) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
@@ -340,7 +352,7 @@ TEST(WordRace, PageKeysAreEchoedButEscapeIsNot) {
 // of the unfinished race over.
 TEST_F(RaceTest, CarriedScoreTakesOverAnUnfinishedRace) {
     state.score = 24;
-    press("f");
+    press('f'_key);
     backend.set_typist(for_items(word_typist(), 1, f2_key));
     EXPECT_FALSE(run_from(GameScreen::word_introduction));
     EXPECT_EQ(state.carried_score, 34);
@@ -384,8 +396,8 @@ TEST_F(RaceTest, ResultsListEveryErrorWithCommaAndBlank) {
     state.typed_count = 50;
     state.player_name = "Ann";
     state.error_count = 2;
-    state.key_buffer[1] = "a";
-    state.key_buffer[2] = "s";
+    state.error_list[1] = 'a';
+    state.error_list[2] = 's';
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::word_results), GameScreen::main_menu);
     EXPECT_EQ(row(2), std::string(31, ' ') + "LEVEL 1  WORDS");
@@ -400,7 +412,7 @@ TEST_F(RaceTest, ResultsListEveryErrorWithCommaAndBlank) {
 TEST(WordResults, PracticePauseRoutes) {
     struct Case {
         const char* name;
-        std::string key;
+        console::Key key;
         GameScreen next;
         float score;
     };
@@ -413,7 +425,7 @@ TEST(WordResults, PracticePauseRoutes) {
         rig.state.score = 44;
         rig.state.carried_score = 24;
         rig.state.error_count = 1;
-        rig.state.key_buffer[1] = "s";
+        rig.state.error_list[1] = 's';
         rig.press(c.key, 1ms);
         EXPECT_EQ(rig.run_one(GameScreen::word_results), c.next);
         EXPECT_EQ(rig.state.score, c.score);
@@ -428,7 +440,7 @@ TEST_F(RaceTest, ReplayFromThePracticePauseStartsFromTheCarriedScore) {
     state.best_score = 44;
     state.carried_score = 24;
     state.error_count = 1;
-    state.key_buffer[1] = "s";
+    state.error_list[1] = 's';
     press(f2_key, 1ms);
     ASSERT_EQ(run_one(GameScreen::word_results), GameScreen::word_race);
     press(f1_key, 1ms);

@@ -42,27 +42,27 @@ TEST_F(KeyReaderTest, SecondF1RestartsAndTypingGoesOn) {
     EXPECT_EQ(text_at(16, 39, 2), "a_");
 }
 
-// Backspace, Tab, the arrows and the other function keys are dropped at
-// every waiting point; so are characters above 126.
+// Backspace, Tab, Ctrl-J, the arrows and the other function keys are
+// dropped at every waiting point; so are characters above 126.
 TEST_F(KeyReaderTest, KeysWithoutAUseAreDropped) {
     press(enter);
-    for (const std::string& key :
-         {std::string(1, '\b'), std::string(1, '\t'),
-          console::keys::extended(console::keys::scan_up), console::keys::function_key(2),
-          console::keys::function_key(10), console::keys::code(127), console::keys::code(200)}) {
+    for (const console::Key key :
+         {'\b'_key, '\t'_key, '\n'_key, console::keys::extended(console::keys::scan_up),
+          console::keys::function_key(2), console::keys::function_key(10),
+          console::keys::character(127), console::keys::character(200)}) {
         press(key);
     }
     type("a");
     EXPECT_FALSE(run_from());
     EXPECT_EQ(values.keystroke_total, 1);
     EXPECT_EQ(text_at(16, 39, 2), "a_");
-    EXPECT_EQ(values.last_key, "a");
+    EXPECT_EQ(values.last_key, 'a'_key);
 }
 
 // 30 s, a 5-minute halt, 30 s: one minute of typing for one word.
 TEST_F(KeyReaderTest, HaltDoesNotCountInTheTypingTime) {
     press(enter);
-    press("a", 30s);
+    press('a'_key, 30s);
     press(f1);
     press(f1, 300s);
     press(enter, 30s);

@@ -111,7 +111,7 @@ TEST_F(PracticeFileBadInputTest, VeryLongLineIsCutToTheRow) {
     write_practice_file(bytes);
     press(enter);
     run_from();
-    EXPECT_EQ(row(14), " " + std::string(79, 'w'));
+    EXPECT_EQ(row(14), std::string(80, 'w'));
     EXPECT_EQ(file_bytes(), bytes);
 }
 

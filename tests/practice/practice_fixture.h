@@ -14,15 +14,18 @@
 #include "console/test_backend.h"
 #include "practice/keyhaven.h"
 #include "practice/practice_file.h"
+#include "tests/test_keys.h"
 
 namespace practice {
+
+using namespace console::test_keys;
 
 // The key reader always waits with a deadline (the next clock change), so
 // the plain test terminal would let it wait for ever once the script is
 // used up. This one ends the session at the first wait with no key left.
 class PracticeBackend : public console::TestBackend {
   public:
-    std::optional<std::string> read_key(console::SteadyTime deadline) override {
+    std::optional<console::Key> read_key(console::SteadyTime deadline) override {
         if (keys_left() == 0 && deadline > steady_now()) {
             throw console::ScriptExhausted();
         }
@@ -70,7 +73,7 @@ struct PracticeSession {
         return run_from();
     }
 
-    void press(const std::string& key, std::chrono::milliseconds delay = {}) {
+    void press(console::Key key, std::chrono::milliseconds delay = {}) {
         backend.press(key, delay);
     }
     void type(std::string_view text, std::chrono::milliseconds delay = {}) {
@@ -116,9 +119,9 @@ struct PracticeSession {
 
     std::size_t beeps() const { return backend.played().size(); }
 
-    static inline const std::string enter{"\r"};
-    static inline const std::string escape{"\x1b"};
-    static inline const std::string f1{std::string{'\0', '\x3b'}};
+    static constexpr console::Key enter = console::keys::enter;
+    static constexpr console::Key escape = console::keys::escape;
+    static constexpr console::Key f1 = console::keys::f1;
 
     PracticeBackend backend;
     console::Console console{backend};

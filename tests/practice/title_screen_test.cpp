@@ -76,7 +76,7 @@ TEST_F(TitleScreenTest, GoOnPromptOnRow13WithBlinkingGlyph) {
 // Only Enter leaves the prompt; printable, ignored and function keys stay.
 TEST_F(TitleScreenTest, OnlyEnterLeavesThePrompt) {
     type("x ");
-    press(std::string(1, '\b'));
+    press('\b'_key);
     press(console::keys::function_key(2));
     EXPECT_FALSE(run_from());
     EXPECT_EQ(text_at(13, 33, 4), "Hit ");

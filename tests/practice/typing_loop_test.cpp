@@ -130,10 +130,22 @@ TEST_F(TypingLoopTest, KeysOnceTheMarkerStandsAtColumn80AreIgnored) {
     EXPECT_EQ(text_at(23, 1, 16), "Errors        40");
 }
 
-TEST_F(TypingLoopTest, LongLineIsCutTo79Characters) {
-    practise(std::string(79, 'a') + "bcd\r\n", "");
-    EXPECT_EQ(text_at(14, 2, 79), std::string(79, 'a'));
-    EXPECT_EQ(row(15), "");
+// Regression: a line of 80 characters or more was cut to 79 and drawn from
+// column 2; it is cut to 80 and stands whole from column 1. Its last
+// character takes no key: the keys stop with the marker in column 80.
+TEST_F(TypingLoopTest, LongLineIsCutTo80CharactersFromColumnOne) {
+    for (const std::string& line : {std::string(79, 'a') + "b", std::string(79, 'a') + "bcd"}) {
+        SCOPED_TRACE(line.size());
+        PracticeSession session;
+        session.write_practice_file(line + "\r\n");
+        session.press(enter);
+        session.type(std::string(81, 'a'));
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.row(14), std::string(79, 'a') + "b");
+        EXPECT_EQ(session.row(15), "");
+        EXPECT_EQ(session.row(16), std::string(79, 'a') + "_");
+        EXPECT_EQ(session.values.keystroke_total, 79);
+    }
 }
 
 // A line of 79 characters ends in column 80, and so does the marker once
@@ -234,7 +246,21 @@ TEST_F(TypingLoopTest, EscapeKeepsTheTotalsOfTheUnfinishedLine) {
 }
 
 // The statistics update at Enter, through the panel's number fields.
-class StatisticsPanelTest : public TypingLoopTest {};
+class StatisticsPanelTest : public TypingLoopTest {
+  protected:
+    // A line of 17 one-letter words, typed and ended with Enter one second
+    // into practice.
+    void type_seventeen_words_in_a_second() {
+        std::string line;
+        for (int word = 0; word < 17; ++word) {
+            line += "a ";
+        }
+        write_practice_file(line + "\r\n");
+        press(enter);
+        type(line);
+        press(enter, 1s);
+    }
+};
 
 TEST_F(StatisticsPanelTest, AccuracyWithTwoDecimals) {
     practise("abc\r\n", "abx\r");
@@ -251,16 +277,19 @@ TEST_F(StatisticsPanelTest, KeystrokeTotalWithThousandsSeparator) {
 
 // 17 words in one second: 1020 words per minute, past the field.
 TEST_F(StatisticsPanelTest, WordsPerMinuteTooWideForTheField) {
-    std::string line;
-    for (int word = 0; word < 17; ++word) {
-        line += "a ";
-    }
-    write_practice_file(line + "\r\n");
-    press(enter);
-    type(line);
-    press(enter, 1s);
+    type_seventeen_words_in_a_second();
     EXPECT_FALSE(run_from());
     EXPECT_EQ(text_at(23, 59, 21), "Words/Minute %1020.00");
+}
+
+// Regression: after "%1020.00" in columns 72 to 79, 17.00 was written over
+// columns 72 to 77 only and the row read "17.0000".
+TEST_F(StatisticsPanelTest, NarrowerValueClearsWhatAWiderOneLeft) {
+    type_seventeen_words_in_a_second();
+    press(enter, 59s);  // a minute of typing time for the 17 words
+    EXPECT_FALSE(run_from());
+    EXPECT_EQ(text_at(23, 59, 21), "Words/Minute  17.00  ");
+    EXPECT_EQ(colour_at(23, 79), console::reverse_colours);
 }
 
 // The first Enter in the second practice started keeps the previous 0.

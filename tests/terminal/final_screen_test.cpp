@@ -2,6 +2,7 @@
 #include "console/terminal/final_screen.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
 
 namespace console {
@@ -42,6 +43,33 @@ TEST(FinalScreen, RowsDownToTheLastThatShowsSomething) {
         const std::string text = final_screen_text(screen, Charset::utf8);
         EXPECT_EQ(rows_of(text).size(), c.rows);
         EXPECT_FALSE(text.ends_with('\n'));
+    }
+}
+
+// Regression: the shell's prompt came right below the last row that showed
+// something (row 3 after keyhaven, row 23 after quilldrift) instead of at
+// the print position, row 24 and column 1, that the program end left.
+TEST(FinalScreen, RowsDownToTheOneAboveAPrintPositionInColumnOne) {
+    const struct {
+        const char* name;
+        int text_row;
+        int row;
+        int column;
+        std::size_t rows;
+    } cases[] = {
+        {"keyhaven's end: the panel on row 2, print position 24, 1", 2, 24, 1, 23},
+        {"quilldrift's end: text to row 22, print position 24, 1", 22, 24, 1, 23},
+        {"text below the print position", 10, 3, 1, 10},
+        {"a print position inside a row", 2, 24, 5, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        write_at(screen, c.text_row, 1, reverse_colours, "Keystrokes");
+        screen.locate(c.row, c.column);
+        const std::string text = final_screen_text(screen, Charset::utf8);
+        // The rows below the panel are empty, so count the line ends.
+        EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, c.rows);
     }
 }
 

@@ -1,103 +1,286 @@
-// The terminal's keys in the key-poll form of the PC keyboard.
+// The terminal's bytes as keys of the PC keyboard: typed characters, the
+// key sequences of the common terminals, sequences the programs have no key
+// for, Alt and a key, and the escape delay, all on bytes and elapsed time.
 #include "console/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "console/keys.h"
-#include "console/terminal/curses_api.h"
+#include "terminfo_entry.h"
+#include "tests/test_keys.h"
 
 namespace console {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
+using namespace test_keys;
 
-std::optional<std::string> key_code(int code) {
-    return decode_key(KeyInput::key_code, static_cast<std::uint32_t>(code));
+constexpr Key code(int value) {
+    return keys::character(value);
+}
+constexpr Key scan(int value) {
+    return keys::extended(value);
+}
+// ESC and a character, as a terminal sends Alt and that key.
+std::string alt(char character) {
+    return std::string("\x1b") + character;
 }
 
-std::optional<std::string> typed(std::uint32_t character) {
-    return decode_key(KeyInput::character, character);
+Keys all_keys(KeyDecoder& decoder) {
+    Keys keys;
+    while (auto key = decoder.next_key()) {
+        keys.push_back(*key);
+    }
+    return keys;
 }
 
-TEST(KeyDecoder, FunctionKeysAreTheirCodePairs) {
-    for (int n = 1; n <= 10; ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(key_code(KEY_F(n)), keys::function_key(n));
+// The bytes as one read, then a pause as long as the escape delay, and
+// then `after` as a read of its own.
+Keys decoded(std::string_view bytes, std::vector<KeyString> terminal = {},
+             std::string_view after = {}) {
+    KeyDecoder decoder(std::move(terminal));
+    decoder.feed(bytes, 1s);
+    decoder.quiet_for(KeyDecoder::escape_delay);
+    EXPECT_FALSE(decoder.sequence_open());
+    decoder.feed(after, KeyDecoder::escape_delay);
+    return all_keys(decoder);
+}
+
+// The same bytes one read each, every one right behind the one before.
+Keys decoded_byte_by_byte(std::string_view bytes) {
+    KeyDecoder decoder;
+    for (const char byte : bytes) {
+        decoder.feed(std::string_view(&byte, 1), 0ms);
+    }
+    decoder.quiet_for(KeyDecoder::escape_delay);
+    return all_keys(decoder);
+}
+
+struct Row {
+    const char* name;
+    std::string bytes;
+    Keys keys;
+};
+
+// Each row, read at once and a byte at a time, gives its keys and nothing
+// else: a key typed after it comes through on its own.
+void expect_rows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decoded(row.bytes), row.keys);
+        EXPECT_EQ(decoded_byte_by_byte(row.bytes), row.keys);
+        Keys then_x = row.keys;
+        then_x.push_back('x'_key);
+        EXPECT_EQ(decoded(row.bytes, {}, "x"), then_x);
     }
 }
 
-TEST(KeyDecoder, CursorKeysAreTheirScanCodes) {
+TEST(KeyDecoder, TypedBytesAreTheirCharacters) {
+    expect_rows({
+        {"a letter", "a", {'a'_key}},
+        {"the space bar", " ", {' '_key}},
+        {"a tilde", "~", {'~'_key}},
+        {"Enter", "\r", {keys::enter}},
+        // Regression: Ctrl-J was taken for Enter; it is code 10, as on the PC.
+        {"Ctrl-J", "\n", {code(10)}},
+        {"Backspace as DEL", "\x7f", {keys::backspace}},
+        {"Backspace as Ctrl-H", "\b", {keys::backspace}},
+        {"Tab", "\t", {keys::tab}},
+        {"Ctrl-A", "\x01", {code(1)}},
+        {"Ctrl-Z", "\x1a", {code(26)}},
+        // Codes 128 and up are the game's function-key codes: typing never
+        // makes them, and a character outside ASCII is no key at all.
+        {"Ctrl-Space", "\0"s, {}},
+        {"a byte that is not UTF-8", "\x82", {}},
+        {"e acute", "\xc3\xa9", {}},
+        {"a smiling face", "\xe2\x98\xba", {}},
+        {"an emoji", "\xf0\x9f\x98\x80", {}},
+    });
+}
+
+TEST(KeyDecoder, KeySequencesOfTheCommonTerminals) {
+    expect_rows({
+        {"Up, normal cursor mode", "\x1b[A", {keys::up}},
+        {"Up, application cursor mode", "\x1bOA", {keys::up}},
+        {"Down", "\x1b[B", {keys::down}},
+        {"Right", "\x1bOC", {keys::right}},
+        {"Left", "\x1b[D", {keys::left}},
+        {"Home, xterm", "\x1bOH", {keys::home}},
+        {"Home, vt220", "\x1b[1~", {keys::home}},
+        {"End, xterm", "\x1b[F", {keys::end}},
+        {"End, vt220", "\x1b[4~", {keys::end}},
+        {"Insert", "\x1b[2~", {keys::insert}},
+        {"Delete", "\x1b[3~", {keys::delete_key}},
+        {"Page Up", "\x1b[5~", {keys::page_up}},
+        {"Page Down", "\x1b[6~", {keys::page_down}},
+        {"F1, xterm", "\x1bOP", {keys::function_key(1)}},
+        {"F4, xterm", "\x1bOS", {keys::function_key(4)}},
+        {"F1, vt220", "\x1b[11~", {keys::function_key(1)}},
+        {"F5", "\x1b[15~", {keys::function_key(5)}},
+        {"F6", "\x1b[17~", {keys::function_key(6)}},
+        {"F10", "\x1b[21~", {keys::function_key(10)}},
+        // The Linux console's F1 to F5 are ESC "[[" and a letter.
+        {"F1, Linux console", "\x1b[[A", {keys::function_key(1)}},
+        {"F5, Linux console", "\x1b[[E", {keys::function_key(5)}},
+        {"keypad Enter", "\x1bOM", {keys::enter}},
+        {"keypad minus", "\x1bOm", {'-'_key}},
+        {"keypad 8 without Num Lock", "\x1bOx", {keys::up}},
+        {"two keys in one read", "\x1b[A\x1bOP", {keys::up, keys::function_key(1)}},
+    });
+}
+
+// Regression: ncurses handed on the bytes of a sequence it did not know, so
+// a paste in keyhaven typed "200~hi201~" and a colour sequence three errors.
+TEST(KeyDecoder, SequencesWithoutAKeyAreDroppedWhole) {
+    expect_rows({
+        {"bracketed paste around hi", "\x1b[200~hi\x1b[201~", {'h'_key, 'i'_key}},
+        {"an SGR mouse report", "\x1b[<0;10;10M", {}},
+        {"a colour sequence", "\x1b[31m", {}},
+        {"Ctrl and Up", "\x1b[1;5A", {}},
+        {"Shift and F1", "\x1b[1;2P", {}},
+        {"Shift and F5", "\x1b[15;2~", {}},
+        {"a device attributes report", "\x1b[?64;1;2c", {}},
+        {"F11", "\x1b[23~", {}},
+        {"an unknown SS3 key", "\x1bOZ", {}},
+        {"the Linux console's F-key start, then a letter it has no key for", "\x1b[[Z", {'Z'_key}},
+        {"a sequence far longer than any key", "\x1b[" + std::string(200, '1') + "A", {}},
+        // A byte that cannot belong to a sequence ends it and counts alone.
+        {"a sequence cut short by Enter", "\x1b[1\r", {keys::enter}},
+        {"a sequence cut short by another", "\x1b[12\x1b[A", {keys::up}},
+        {"a sequence cut short by a byte above 127", "\x1b[1\xc3\xa9", {}},
+    });
+}
+
+// Regression: Alt and Enter ended keyhaven from one keystroke (ESC, then
+// Enter on the closing screen), and Alt and Backspace left a letter race.
+// The Alt+0 row pins the last of the digit codes.
+TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
+    expect_rows({
+        {"Alt+a", alt('a'), {scan(30)}},
+        {"Alt+A", alt('A'), {scan(30)}},
+        {"Alt+m", alt('m'), {scan(50)}},
+        {"Alt+q", alt('q'), {scan(16)}},
+        {"Alt+z", alt('z'), {scan(44)}},
+        {"Alt+1", alt('1'), {scan(120)}},
+        {"Alt+9", alt('9'), {scan(128)}},
+        {"Alt+0", alt('0'), {scan(129)}},
+        {"Alt+-", alt('-'), {scan(130)}},
+        {"Alt+=", alt('='), {scan(131)}},
+        {"Alt+Enter", "\x1b\r", {}},
+        {"Alt+Backspace", "\x1b\x7f", {}},
+        {"Alt+Tab", "\x1b\t", {}},
+        {"Alt+Ctrl-J", "\x1b\n", {}},
+        {"Alt+;", "\x1b;", {}},
+        {"Alt+space", "\x1b ", {}},
+        {"Alt+e acute", "\x1b\xc3\xa9", {}},
+        {"Alt+ESC", "\x1b\x1b", {}},
+        {"Alt+Up", "\x1b\x1b[A", {}},
+        {"Alt+F1", "\x1b\x1bOP", {}},
+        {"Alt+O alone", "\x1bO", {scan(24)}},
+        {"Alt+[ alone", "\x1b[", {}},
+        {"Alt+O, then Enter", "\x1bO\r", {scan(24), keys::enter}},
+        {"a lone ESC", "\x1b", {keys::escape}},
+    });
+}
+
+// Alt and a letter gives the scan code of the letter's key, in either case:
+// the PC keyboard numbers its letter rows 16 to 25, 30 to 38 and 44 to 50.
+// Alt and a digit gives 120 for "1" on to 129 for "0", in the order of the
+// digit row.
+TEST(KeyDecoder, AltCodesFollowTheRowsOfThePcKeyboard) {
     const struct {
-        int code;
-        int scan;
+        std::string_view keys;
+        int first_code;
+    } rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890", 120}};
+    for (const auto& row : rows) {
+        for (std::size_t place = 0; place < row.keys.size(); ++place) {
+            const char key = row.keys[place];
+            SCOPED_TRACE(std::string("Alt+") + key);
+            const Keys expected{scan(row.first_code + static_cast<int>(place))};
+            EXPECT_EQ(decoded(alt(key)), expected);
+            EXPECT_EQ(decoded(alt(static_cast<char>(std::toupper(key)))), expected);
+        }
+    }
+}
+
+TEST(KeyDecoder, EscapeDelayTellsAloneEscFromTheStartOfAKey) {
+    const auto just_under = KeyDecoder::escape_delay - 1ms;
+    const struct {
+        const char* name;
+        std::string first;
+        std::chrono::nanoseconds gap;
+        std::string second;
+        Keys keys;
     } cases[] = {
-        {KEY_UP, keys::scan_up},
-        {KEY_DOWN, keys::scan_down},
-        {KEY_LEFT, keys::scan_left},
-        {KEY_RIGHT, keys::scan_right},
-        {KEY_HOME, keys::scan_home},
-        {KEY_END, keys::scan_end},
-        {KEY_PPAGE, keys::scan_page_up},
-        {KEY_NPAGE, keys::scan_page_down},
-        {KEY_IC, keys::scan_insert},
-        {KEY_DC, keys::scan_delete},
-        // the keypad's corners, as some terminals report them
-        {KEY_A1, keys::scan_home},
-        {KEY_C1, keys::scan_end},
-        {KEY_A3, keys::scan_page_up},
-        {KEY_C3, keys::scan_page_down},
+        {"ESC, a soon after", "\x1b", just_under, "a", {scan(30)}},
+        {"ESC, a after the delay", "\x1b", KeyDecoder::escape_delay, "a", {code(27), 'a'_key}},
+        {"ESC, Enter after the delay", "\x1b", 1s, "\r", {code(27), keys::enter}},
+        {"a sequence in two reads", "\x1b[", just_under, "A", {keys::up}},
+        {"ESC ESC, the second after the delay", "\x1b", 1s, "\x1b", {code(27), code(27)}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(key_code(c.code), keys::extended(c.scan));
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder;
+        decoder.feed(c.first, 1s);
+        decoder.quiet_for(c.gap);
+        decoder.feed(c.second, c.gap);
+        decoder.quiet_for(KeyDecoder::escape_delay);
+        EXPECT_EQ(all_keys(decoder), c.keys);
     }
 }
 
-TEST(KeyDecoder, EditingKeysAreOneCharacterWhicheverWayTheTerminalSendsThem) {
+TEST(KeyDecoder, LoneEscWaitsOutTheDelayThenIsTheEscKey) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b", 1s);
+    decoder.quiet_for(KeyDecoder::escape_delay - 1ms);
+    EXPECT_TRUE(decoder.sequence_open());
+    EXPECT_EQ(decoder.next_key(), std::nullopt);
+    decoder.quiet_for(KeyDecoder::escape_delay);
+    EXPECT_FALSE(decoder.sequence_open());
+    EXPECT_EQ(decoder.next_key(), keys::escape);
+}
+
+// The terminal's own key strings, from its terminfo entry, come before the
+// standard forms where the two differ.
+TEST(TerminfoKeys, EachTerminalsOwnStringsAreItsKeys) {
     const struct {
-        KeyInput input;
-        std::uint32_t code;
-        char key;
+        const char* terminal;
+        std::string bytes;
+        Key key;
     } cases[] = {
-        {KeyInput::character, '\r', keys::enter},
-        {KeyInput::character, '\n', keys::enter},
-        {KeyInput::key_code, KEY_ENTER, keys::enter},
-        {KeyInput::character, 127, keys::backspace},
-        {KeyInput::character, '\b', keys::backspace},
-        {KeyInput::key_code, KEY_BACKSPACE, keys::backspace},
-        {KeyInput::character, '\t', keys::tab},
-        {KeyInput::character, 27, keys::escape},
+        {"linux", "\x1b[[A", keys::function_key(1)},
+        {"linux", "\x1b[[E", keys::function_key(5)},
+        {"linux", "\x1b[A", keys::up},
+        {"vt100", "\x1bOt", keys::function_key(5)},  // the keypad's 4 elsewhere
+        {"vt100", "\x1bOx", keys::function_key(10)},
+        {"vt100", "\x1bOM", keys::enter},
+        {"xterm-256color", "\x1bOH", keys::home},
+        {"xterm-256color", "\x1bOw", keys::home},
+        {"xterm-256color", "\x1b[15~", keys::function_key(5)},
+        {"tmux-256color", "\x1b[1~", keys::home},
+        {"screen", "\x1b[4~", keys::end},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(decode_key(c.input, c.code), std::string(1, c.key));
+        SCOPED_TRACE(std::string(c.terminal) + " " + c.bytes.substr(1));
+        std::vector<KeyString> strings = key_strings_of_terminal(c.terminal);
+        if (strings.empty()) {
+            GTEST_SKIP() << "no terminfo entry for " << c.terminal;
+        }
+        EXPECT_EQ(decoded(c.bytes, std::move(strings)), Keys{c.key});
     }
 }
 
-TEST(KeyDecoder, TypedAsciiIsItself) {
-    for (const std::uint32_t character : {U' ', U'a', U'Z', U';', U'~', U'\x01', U'\x1A'}) {
-        SCOPED_TRACE(character);
-        EXPECT_EQ(typed(character), std::string(1, static_cast<char>(character)));
-    }
-}
-
-// Codes above 127 are the game's function-key codes, so typing never makes
-// them; keys the programs do not know are dropped.
-TEST(KeyDecoder, InputWithoutAPcKeyIsDropped) {
-    const struct {
-        KeyInput input;
-        std::uint32_t code;
-    } cases[] = {
-        {KeyInput::character, 0},         {KeyInput::character, 128},
-        {KeyInput::character, 130},       {KeyInput::character, U'é'},
-        {KeyInput::character, U'☺'},      {KeyInput::key_code, KEY_F(11)},
-        {KeyInput::key_code, KEY_RESIZE}, {KeyInput::key_code, KEY_MOUSE},
-        {KeyInput::key_code, 'a'},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(decode_key(c.input, c.code), std::nullopt);
-    }
+TEST(TerminfoKeys, OnlyStringsThatBeginWithEscAreTaken) {
+    const auto strings = terminal_key_strings([](const char* capability) -> std::string {
+        const std::string name = capability;
+        return name == "kf1" ? "\x1b[M" : name == "kf2" ? "Q" : name == "kcuu1" ? "\x1b" : "";
+    });
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0].bytes, "\x1b[M");
+    EXPECT_EQ(strings[0].key, keys::function_key(1));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the real terminal back end sends for one key: the demo runs in a
+// What the real terminal back end sends: the demo runs in a
 // pseudo-terminal of its own, and the bytes it writes after a key are read
 // straight from the master side.
 #include <fcntl.h>
@@ -112,6 +112,20 @@ TEST(KeyEchoBytes, UpdateInReverseColoursEndsWithoutAReset) {
     EXPECT_EQ(output.find("\x1b[39;49m"), std::string::npos) << "a reset in: " << output;
     // To row 20, "2", the cursor back to row 16.
     EXPECT_LE(output.size(), 16u) << output;
+}
+
+// A paste or a mouse click must reach the programs as the keys typed, or
+// not at all: the terminal is never asked to wrap pastes or to report the
+// mouse.
+TEST(KeyEchoBytes, StartUpAsksForNoPasteOrMouseReports) {
+    DemoInPty demo;
+    ASSERT_TRUE(demo.started());
+    const std::string output = demo.output_until("Last key: none");
+    for (const char* request : {"\x1b[?2004h", "\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h",
+                                "\x1b[?1006h", "\x1b[?1015h"}) {
+        SCOPED_TRACE(request + 1);
+        EXPECT_EQ(output.find(request), std::string::npos);
+    }
 }
 
 }  // namespace

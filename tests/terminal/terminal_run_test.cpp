@@ -201,6 +201,44 @@ TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
     }
 }
 
+// Regression: unknown sequences lost only their ESC and "[" and the rest was
+// typed; Alt and Enter or Backspace came as ESC and then the key; Ctrl-J
+// was Enter. Each row is typed after "h" has cleared the demo's key list,
+// then "z", and the list must show the row's keys and the "z" alone. Every terminal type is tried,
+// as tmux sends the same keys whatever the program's terminfo entry says.
+TEST_F(TerminalRun, WholeKeysOnEveryTerminalType) {
+    const struct {
+        const char* name;
+        const char* keys;  // for send-keys
+        const char* codes;
+    } cases[] = {
+        {"bracketed paste", "-H 1b 5b 32 30 30 7e 78 79 1b 5b 32 30 31 7e", "120 | 121 | "},
+        {"SGR mouse report", "-H 1b 5b 3c 30 3b 31 30 3b 31 30 4d", ""},
+        {"colour sequence", "-H 1b 5b 33 31 6d", ""},
+        {"Alt+Enter", "M-Enter", ""},
+        {"Alt+Backspace", "M-BSpace", ""},
+        {"Ctrl-J", "C-j", "10 | "},
+        {"F1", "F1", "0 59 | "},
+        {"Home", "Home", "0 71 | "},
+        {"the Linux console's F1", "-H 1b 5b 5b 41", "0 59 | "},
+        {"Alt+a", "M-a", "0 30 | "},
+    };
+    for (const char* terminal : {"xterm-256color", "tmux-256color", "screen", "vt100", "linux"}) {
+        SCOPED_TRACE(terminal);
+        TmuxWindow window(80, 25,
+                          std::string("env TERM=") + terminal + " LC_ALL=C.UTF-8 " +
+                              shell_quoted(TERMINAL_DEMO) + " history; sleep 30");
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            window.send_keys("h");
+            window.send_keys(c.keys);
+            window.send_keys("z");
+            EXPECT_TRUE(window.wait_for("Keys: " + std::string(c.codes) + "122\n"));
+        }
+    }
+}
+
 // Regression: each byte that is not UTF-8 used to count as a read of a closed
 // terminal, and the third one ended the program as a hang-up would.
 TEST_F(TerminalRun, BytesThatAreNotUtf8AreDroppedAndTheProgramGoesOn) {

@@ -4,10 +4,13 @@
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
 // 80 and 40 columns, "c" cycles the cursor (hidden, block, underline), "r"
 // counts itself on row 20 in reverse colours, "f" waits on a file that
-// never answers (the FIFO TERMINAL_DEMO_SLOW_FILE).
+// never answers (the FIFO TERMINAL_DEMO_SLOW_FILE). Started as
+// "terminal_demo history" it also lists the codes of the keys typed on row
+// 15, so a test can see that a key came alone; "h" clears the list.
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/error_stop.h"
@@ -65,12 +68,9 @@ void draw(Console& console) {
     console.write_at(25, 1, "ESC ends, e error stop, w 40/80 columns, c cursor");
 }
 
-std::string codes_of(const std::string& key) {
-    std::string text;
-    for (const char character : key) {
-        text += (text.empty() ? "" : " ") + std::to_string(static_cast<unsigned char>(character));
-    }
-    return text;
+// The key's code, or 0 and its scan code.
+std::string codes_of(console::Key key) {
+    return key.is_extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
 }
 
 // Hidden, block, underline: the cursor starts hidden, so the first press
@@ -99,36 +99,50 @@ void wait_on_file(Console& console) {
     });
 }
 
-void demo(Console& console) {
+enum class History { hidden, shown };
+
+void add_to_history(Console& console, std::string& history, console::Key key) {
+    history = key == console::keys::character('h')
+                  ? ""
+                  : history + (history.empty() ? "" : " | ") + codes_of(key);
+    console.set_colour(console::normal_colours);
+    console.write_at(15, 1, "Keys: " + history + std::string(74 - history.size(), ' '));
+}
+
+void demo(Console& console, History shown) {
     console.hide_cursor();
     draw(console);
     int cursor_mode = 0;
     int reverse_keys = 0;
+    std::string history;
     for (;;) {
-        const std::string key = console.wait_key();
-        if (key == std::string(1, console::keys::escape)) {
+        const console::Key key = console.wait_key();
+        if (key == console::keys::escape) {
             return;
         }
-        if (key == "e") {
+        if (key == console::keys::character('e')) {
             throw console::ErrorStop("Demo stopped", "terminal demo");
         }
-        if (key == "w") {
+        if (key == console::keys::character('w')) {
             console.set_width(console.screen().width() == 80 ? 40 : 80);
             draw(console);
         }
-        if (key == "c") {
+        if (key == console::keys::character('c')) {
             cycle_cursor(console, cursor_mode);
         }
-        if (key == "f") {
+        if (key == console::keys::character('f')) {
             wait_on_file(console);
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
-        if (key == "r") {
+        if (key == console::keys::character('r')) {
             // A place in other colours beside the echo, as keyhaven's totals.
             console.set_colour(console::reverse_colours);
             console.write_at(20, 1, "Keys in reverse: " + std::to_string(++reverse_keys));
             console.set_colour(console::normal_colours);
+        }
+        if (shown == History::shown) {
+            add_to_history(console, history, key);
         }
         console.locate(16, 5);
     }
@@ -136,6 +150,9 @@ void demo(Console& console) {
 
 }  // namespace
 
-int main() {
-    return console::run_program("terminal_demo", demo);
+int main(int argc, char** argv) {
+    const History shown =
+        argc > 1 && std::strcmp(argv[1], "history") == 0 ? History::shown : History::hidden;
+    return console::run_program("terminal_demo",
+                                [shown](Console& console) { demo(console, shown); });
 }
