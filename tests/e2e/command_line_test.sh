@@ -83,6 +83,7 @@ rang() { LC_ALL=C grep -qF $'\a' "$E2E_LOGS/raw"; }
 type_one_error ""
 wait_until "the bell for the wrong key" rang
 keys Escape
+wait_for "Thank you for using KEYHAVEN\."
 keys Enter
 expect_exit 0
 type_one_error --quiet

@@ -48,16 +48,19 @@ accuracy=$(awk -v k="$keystrokes" 'BEGIN { printf "%6.2f", (k - 2) * 100 / k }')
 
 # F1 halts: the "F1" on row 20 blinks; keys are dropped until F1 again.
 # The keys reach the program in order, so once F1 has stopped blinking the
-# "a" and the ESC typed before the second F1 were read during the halt.
+# "a" and the Enter typed before the second F1 were read during the halt.
+# (ESC in a halt is left to the key reader's unit tests: a terminal's ESC
+# with a key right behind it is Alt and that key, and the test's ESC and F1
+# would reach keyhaven together as Alt+F1.)
 keyhaven_running() { ! keyhaven_halted; }
 keys F1
 wait_until "F1 blinking during the halt" keyhaven_halted
 literal "a"
-keys Escape
+keys Enter
 keys F1
 wait_until "F1 steady after the restart" keyhaven_running
 [ "$(text_at 22 1 16)" = "$(printf 'Keystrokes %5d' "$keystrokes")" ] || fail "a key counted while halted"
-screen_text | grep -q "TYPE THE FOLLOWING LINE" || fail "ESC left the halt"
+screen_text | grep -qE "^ +asdf jkl;$" || fail "Enter ended the line during the halt"
 literal "a"
 wait_for "^Keystrokes +$((keystrokes + 1)) "
 
