@@ -7,6 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/text_file.h"
+#include "console/utf8.h"
 
 namespace console {
 
@@ -62,65 +63,24 @@ std::size_t zero_run(const unsigned char* first, std::size_t size) {
         [](unsigned char byte) { return byte == 0; });
 }
 
-bool continuation(int byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence a byte starts, and the smallest code
-// point of that length (a smaller one is an overlong form); 0 when no
-// sequence starts with it.
-struct SequenceStart {
-    int length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-};
-
-SequenceStart sequence_start(int byte) {
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        return {2, static_cast<char32_t>(byte & 0x1F), 0x80};
-    }
-    if (byte >= 0xE0 && byte <= 0xEF) {
-        return {3, static_cast<char32_t>(byte & 0x0F), 0x800};
-    }
-    if (byte >= 0xF0 && byte <= 0xF4) {
-        return {4, static_cast<char32_t>(byte & 0x07), 0x10000};
-    }
-    return {};
-}
-
-bool valid_code_point(char32_t value, char32_t minimum) {
-    return value >= minimum && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-}
-
 // Checks UTF-8 byte by byte, across the blocks of a file.
 class Utf8Check {
   public:
     // False once the bytes so far are not UTF-8.
     bool take(unsigned char byte) {
-        if (m_left == 0) {
-            if (byte < 0x80) {
-                return true;
-            }
-            m_high = true;
-            const SequenceStart start = sequence_start(byte);
-            m_left = start.length - 1;
-            m_value = start.value;
-            m_minimum = start.minimum;
-            return start.length > 0;
+        using Step = Utf8Character::Step;
+        if (!m_character.is_open()) {
+            m_high = m_high || byte >= 0x80;
+            return m_character.start(byte) != Step::broken;
         }
-        if (!continuation(byte)) {
-            return false;
-        }
-        m_value = (m_value << 6) | (byte & 0x3F);
-        return --m_left > 0 || valid_code_point(m_value, m_minimum);
+        const Step step = m_character.take(byte);
+        return step == Step::whole || step == Step::open;
     }
-    bool complete() const { return m_left == 0; }
+    bool complete() const { return !m_character.is_open(); }
     bool held_high_bytes() const { return m_high; }
 
   private:
-    int m_left = 0;
-    char32_t m_value = 0;
-    char32_t m_minimum = 0;
+    Utf8Character m_character;
     bool m_high = false;
 };
 
@@ -234,20 +194,18 @@ void LineStream::Source::take_line_end() {
 // A sequence cut short (a file changed since its encoding was told) is
 // dropped, and the byte that cut it is read afresh.
 std::optional<unsigned char> LineStream::Source::utf8_character(int lead) {
-    SequenceStart start = sequence_start(lead);
-    if (start.length == 0) {
-        return std::nullopt;
-    }
-    for (int left = start.length - 1; left > 0; --left) {
-        if (!continuation(peek())) {
+    Utf8Character character;
+    Utf8Character::Step step = character.start(lead);
+    while (step == Utf8Character::Step::open) {
+        if (!utf8_continuation(peek())) {
             return std::nullopt;
         }
-        start.value = (start.value << 6) | (take() & 0x3F);
+        step = character.take(take());
     }
-    if (!valid_code_point(start.value, start.minimum)) {
+    if (step != Utf8Character::Step::whole) {
         return std::nullopt;
     }
-    return cp437_byte_of(start.value);
+    return cp437_byte_of(character.code_point());
 }
 
 // The next character of the line, or nullopt for a byte that is no
