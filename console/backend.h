@@ -17,6 +17,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "speaker.h"
+#include "typed_characters.h"
 
 namespace console {
 
@@ -37,6 +38,9 @@ class Backend {
     // already past makes it a single poll; SteadyTime::max() waits as long
     // as it takes.
     virtual std::optional<Key> read_key(SteadyTime deadline) = 0;
+    // Which characters beyond ASCII the keys include from now on; ASCII
+    // only until the program asks for more.
+    virtual void set_typed_characters(TypedCharacters typed) = 0;
 
     // Waits until the moment comes, without reading keys (drawing pauses,
     // sounds played in the foreground).

@@ -59,6 +59,9 @@ class Console {
     // press delivers one character per poll; an empty text restores the
     // key's code pair.
     void set_function_key_text(int n, std::string text);
+    // Whether a character of the PC character set typed at a UTF-8
+    // terminal is a key (é as 130), or only ASCII is, as at start.
+    void set_typed_characters(TypedCharacters typed) { m_backend.set_typed_characters(typed); }
 
     // Speaker.
     void beep();

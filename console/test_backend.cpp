@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "utf8.h"
+
 namespace console {
 
 namespace {
@@ -32,16 +34,41 @@ TestBackend::~TestBackend() {
 
 // A key given while none waits starts a new script: its delay counts from
 // now, not from a key read long ago.
-void TestBackend::press(Key key, std::chrono::milliseconds delay) {
+void TestBackend::add_key(ScriptedKey key) {
     if (m_keys.empty()) {
         m_last_read = std::max(m_last_read, m_now);
     }
-    m_keys.push_back(ScriptedKey{key, delay});
+    m_keys.push_back(key);
+}
+
+void TestBackend::press(Key key, std::chrono::milliseconds delay) {
+    add_key(ScriptedKey{key, delay});
 }
 
 void TestBackend::type(std::string_view text, std::chrono::milliseconds delay) {
     for (const char character : text) {
         press(keys::character(character), delay);
+    }
+}
+
+void TestBackend::type_utf8(std::string_view text, std::chrono::milliseconds delay) {
+    Utf8Character character;
+    for (std::size_t at = 0; at < text.size();) {
+        auto step = character.start(static_cast<unsigned char>(text[at++]));
+        while (step == Utf8Character::Step::open && at < text.size()) {
+            step = character.take(static_cast<unsigned char>(text[at++]));
+        }
+        if (step != Utf8Character::Step::whole) {
+            throw std::invalid_argument("typed text that is not UTF-8");
+        }
+        const char32_t code_point = character.code_point();
+        if (code_point < 0x80) {
+            press(keys::character(static_cast<int>(code_point)), delay);
+        } else if (const std::optional<Key> key = typed_character_key(code_point)) {
+            add_key(ScriptedKey{*key, delay, KeyOrigin::typed_character});
+        } else {
+            throw std::invalid_argument("a typed character with no key of the PC");
+        }
     }
 }
 
@@ -68,13 +95,30 @@ void TestBackend::run_due_actions() {
 }
 
 std::optional<Key> TestBackend::read_key(SteadyTime deadline) {
-    std::optional<Key> key = next_scripted_key(deadline);
+    std::optional<Key> key = next_taken_key(deadline);
     run_due_actions();
     return key;
 }
 
+// A typed character that the program does not take is read and dropped; a
+// wait goes on for the key after it, a single poll gives nothing.
+std::optional<Key> TestBackend::next_taken_key(SteadyTime deadline) {
+    for (;;) {
+        const std::optional<ScriptedKey> scripted = next_scripted_key(deadline);
+        if (!scripted) {
+            return std::nullopt;
+        }
+        if (scripted->origin == KeyOrigin::script || m_typed == TypedCharacters::pc_character_set) {
+            return scripted->key;
+        }
+        if (deadline <= m_now) {
+            return std::nullopt;
+        }
+    }
+}
+
 // A key is ready once its delay has passed since the previous key was read.
-std::optional<Key> TestBackend::next_scripted_key(SteadyTime deadline) {
+std::optional<TestBackend::ScriptedKey> TestBackend::next_scripted_key(SteadyTime deadline) {
     ++m_polls;
     const bool single_poll = deadline <= m_now;
     if (m_keys.empty()) {
@@ -96,7 +140,7 @@ std::optional<Key> TestBackend::next_scripted_key(SteadyTime deadline) {
     } else {
         m_now = std::max(m_now + m_poll_time, ready);
     }
-    const Key key = m_keys.front().key;
+    const ScriptedKey key = m_keys.front();
     m_keys.pop_front();
     m_last_read = m_now;
     return key;

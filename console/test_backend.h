@@ -44,6 +44,13 @@ class TestBackend : public Backend {
     void press(Key key, std::chrono::milliseconds delay = {});
     // Each character of `text` as one key.
     void type(std::string_view text, std::chrono::milliseconds delay = {});
+    // `text` in UTF-8 as a terminal in a UTF-8 locale types it: an ASCII
+    // character as its key, any other as the key of its byte in the PC
+    // character set, which comes through only while the program takes
+    // such characters, and is dropped whole otherwise, as the terminal's
+    // key decoder drops it. Throws std::invalid_argument for text that is
+    // not UTF-8 or holds a character with no such key.
+    void type_utf8(std::string_view text, std::chrono::milliseconds delay = {});
     std::size_t keys_left() const { return m_keys.size(); }
 
     // Virtual clock.
@@ -69,6 +76,8 @@ class TestBackend : public Backend {
     // Backend.
     void present(const Screen&) override { ++m_presents; }
     std::optional<Key> read_key(SteadyTime deadline) override;
+    void set_typed_characters(TypedCharacters typed) override { m_typed = typed; }
+    TypedCharacters typed_characters() const { return m_typed; }
     void pause_until(SteadyTime moment) override;
     SteadyTime steady_now() override { return m_now; }
     LocalTime local_now() override;
@@ -78,13 +87,18 @@ class TestBackend : public Backend {
     std::filesystem::path user_data_directory() override { return own_folder(); }
 
   private:
-    std::optional<Key> next_scripted_key(SteadyTime deadline);
-    void run_due_actions();
-
+    enum class KeyOrigin { script, typed_character };
     struct ScriptedKey {
         Key key;
         std::chrono::nanoseconds delay;
+        KeyOrigin origin = KeyOrigin::script;
     };
+
+    void add_key(ScriptedKey key);
+    std::optional<Key> next_taken_key(SteadyTime deadline);
+    std::optional<ScriptedKey> next_scripted_key(SteadyTime deadline);
+    void run_due_actions();
+
     class RecordingOutput final : public SoundOutput {
       public:
         explicit RecordingOutput(TestBackend& owner) : m_owner(owner) {}
@@ -105,6 +119,7 @@ class TestBackend : public Backend {
     SteadyTime m_now{};
     SteadyTime m_last_read{};
     std::chrono::nanoseconds m_poll_time = default_poll_time;
+    TypedCharacters m_typed = TypedCharacters::ascii;
     std::chrono::sys_time<std::chrono::nanoseconds> m_wall_at_start;
     RecordingOutput m_sound{*this};
     std::vector<PlayedTone> m_played;

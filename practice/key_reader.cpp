@@ -16,6 +16,14 @@ std::optional<console::Key> wait_for_key(console::Console& console, ProgramValue
     return console.wait_key_until(console.next_clock_change());
 }
 
+// Codes 128 to 255 come from the keyboard only as characters of the PC
+// character set typed at a UTF-8 terminal (é as 130), which keyhaven takes
+// from start-up on, so that a practice line in French or German can be
+// typed right; they are typed like the printable characters.
+bool typed_character(console::Key key) {
+    return console::keys::printable(key) || key.code >= 128;
+}
+
 void write_halt_key(console::Console& console, console::Colour colour) {
     console.set_colour(colour);
     console.write_at(key_help_row, halt_key_column, halt_key_name);
@@ -64,7 +72,7 @@ KeyReading read_key(console::Console& console, ProgramValues& values) {
         if (*key == console::keys::escape) {
             return KeyReading{ReaderOutcome::closing_screen, 0};
         }
-        if (*key == console::keys::enter || console::keys::printable(*key)) {
+        if (*key == console::keys::enter || typed_character(*key)) {
             values.last_key = *key;
             return KeyReading{ReaderOutcome::key, static_cast<char>(key->code)};
         }

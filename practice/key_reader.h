@@ -15,7 +15,8 @@ enum class ReaderOutcome { key, closing_screen };
 
 struct KeyReading {
     ReaderOutcome outcome = ReaderOutcome::key;
-    // Enter (13) or a printable character 32 to 126, when a key came.
+    // Enter (13), a printable character 32 to 126 or a character of the
+    // PC character set 128 to 255, when a key came.
     char key = 0;
 
     bool closing_screen_follows() const { return outcome == ReaderOutcome::closing_screen; }
@@ -24,7 +25,7 @@ struct KeyReading {
 
 // Waits for the next accepted key. While it waits the clock stays current;
 // F1 with the halt switch on runs the halt; every other key that is not
-// Enter, ESC or printable is dropped.
+// Enter, ESC, printable or a character of the PC character set is dropped.
 KeyReading read_key(console::Console& console, ProgramValues& values);
 
 // Calls the key reader until it returns Enter, dropping the printable keys

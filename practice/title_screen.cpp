@@ -93,7 +93,8 @@ void write_enter_hint(console::Console& console, int row, int column, console::C
 }
 
 // The console has no function-key label line, so row 25 stays empty
-// without being switched off.
+// without being switched off. The keys include the characters of the PC
+// character set from here on, as a practice line may hold them.
 PracticeScreen title_screen(console::Console& console, ProgramValues& values) {
     console.set_colour(normal_colours);
     console.clear();
@@ -104,6 +105,7 @@ PracticeScreen title_screen(console::Console& console, ProgramValues& values) {
     draw_key_help_line(console);
     draw_instructions(console);
     console.set_function_key_text(1, "");
+    console.set_typed_characters(console::TypedCharacters::pc_character_set);
     return PracticeScreen::file_check;
 }
 

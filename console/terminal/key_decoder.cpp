@@ -181,9 +181,9 @@ bool whole_sequence(std::string_view bytes) {
 
 // Typed characters are themselves, and so are the control characters that
 // Ctrl and a letter types, as the PC keyboard delivers them: Ctrl-J is 10,
-// not Enter. Backspace comes as 127 from most terminals. Byte 0 and the
-// bytes above 127 (the parts of UTF-8 characters) are no key: codes 128 and
-// up are the game's function-key codes.
+// not Enter. Backspace comes as 127 from most terminals. Byte 0 is no key,
+// and neither is a byte above 127 on its own: it is a part of a UTF-8
+// character.
 std::optional<Key> byte_key(unsigned char byte) {
     if (byte == 127) {
         return keys::backspace;
@@ -254,6 +254,9 @@ void KeyDecoder::take(unsigned char byte) {
         case State::sequence:
             take_in_sequence(byte);
             return;
+        case State::character:
+            take_in_character(byte);
+            return;
     }
 }
 
@@ -261,6 +264,10 @@ void KeyDecoder::take_in_ground(unsigned char byte) {
     if (byte == escape_byte) {
         m_state = State::escape;
         m_sequence.assign(1, static_cast<char>(byte));
+        return;
+    }
+    if (byte >= 0x80 && m_typed == TypedCharacters::pc_character_set) {
+        start_character(byte);
         return;
     }
     emit(byte_key(byte));
@@ -283,6 +290,14 @@ void KeyDecoder::take_after_escape(unsigned char byte) {
     if (m_alt) {  // Alt and ESC, which has no code; the byte is a key of its own
         restart();
         take(byte);
+        return;
+    }
+    // Alt and a character outside ASCII has no code on the PC: the whole
+    // character is dropped, not only its first byte.
+    if (byte >= 0x80 && m_typed == TypedCharacters::pc_character_set) {
+        restart();
+        m_alt = true;
+        start_character(byte);
         return;
     }
     if (const auto key = key_of(pair)) {
@@ -334,6 +349,33 @@ void KeyDecoder::take_in_sequence(unsigned char byte) {
     take(byte);
 }
 
+// The first byte of a UTF-8 character; a byte that starts none is dropped.
+void KeyDecoder::start_character(unsigned char byte) {
+    if (m_character.start(byte) == Utf8Character::Step::open) {
+        m_state = State::character;
+    } else {
+        restart();
+    }
+}
+
+// A whole character is the key of its byte in the PC character set, or no
+// key when the set has no form for it or an ESC came before it. A broken
+// character is dropped; a byte that cuts one short is taken afresh, so an
+// ESC or a letter right after a lost byte is not lost too.
+void KeyDecoder::take_in_character(unsigned char byte) {
+    const Utf8Character::Step step = m_character.take(byte);
+    if (step == Utf8Character::Step::open) {
+        return;
+    }
+    const bool after_escape = m_alt;
+    restart();
+    if (step == Utf8Character::Step::whole && !after_escape) {
+        emit(typed_character_key(m_character.code_point()));
+    } else if (step == Utf8Character::Step::cut_short) {
+        take(byte);
+    }
+}
+
 // The escape delay has passed with the sequence still open: a lone ESC is
 // the ESC key, ESC and "O" is Alt and "O", anything longer is dropped.
 void KeyDecoder::end_sequence_on_time() {
@@ -347,6 +389,14 @@ void KeyDecoder::end_sequence_on_time() {
         }
     }
     restart();
+}
+
+// A character left open when the program stops taking them is dropped.
+void KeyDecoder::set_typed_characters(TypedCharacters typed) {
+    m_typed = typed;
+    if (typed == TypedCharacters::ascii && m_state == State::character) {
+        restart();
+    }
 }
 
 void KeyDecoder::emit(std::optional<Key> key) {

@@ -4,7 +4,9 @@
 // "[", parameter and intermediate bytes, one final byte) or SS3 sequence
 // (ESC "O" and its final byte) is one key, the key it stands for or none;
 // ESC and a byte within the escape delay is Alt with that key; a lone ESC
-// is the ESC key once the delay has passed.
+// is the ESC key once the delay has passed. A UTF-8 character is one key,
+// the code of its byte in the PC character set, or none; when the program
+// takes ASCII only, every byte above 127 is no key.
 #pragma once
 
 #include <chrono>
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/typed_characters.h"
+#include "console/utf8.h"
 
 namespace console {
 
@@ -53,18 +57,25 @@ class KeyDecoder {
     // escape delay, an open sequence ends (a lone ESC becomes the ESC key).
     void quiet_for(std::chrono::nanoseconds since_last);
     // Whether bytes wait for the rest of their sequence or for the delay.
-    bool sequence_open() const { return m_state != State::ground; }
+    // The bytes of a UTF-8 character need no wait: nothing else begins
+    // the way they do, so the rest is whatever comes next.
+    bool sequence_open() const { return m_state == State::escape || m_state == State::sequence; }
+
+    // ASCII only at first: the bytes of a UTF-8 character are then no key.
+    void set_typed_characters(TypedCharacters typed);
 
     // The next decoded key, in the order typed.
     std::optional<Key> next_key();
 
   private:
-    enum class State { ground, escape, sequence };
+    enum class State { ground, escape, sequence, character };
 
     void take(unsigned char byte);
     void take_in_ground(unsigned char byte);
     void take_after_escape(unsigned char byte);
     void take_in_sequence(unsigned char byte);
+    void start_character(unsigned char byte);
+    void take_in_character(unsigned char byte);
     void end_sequence_on_time();
     void emit(std::optional<Key> key);
     void restart();
@@ -73,9 +84,12 @@ class KeyDecoder {
 
     std::vector<KeyString> m_key_strings;
     State m_state = State::ground;
-    bool m_alt = false;       // an ESC came before the one that opened the sequence
+    TypedCharacters m_typed = TypedCharacters::ascii;
+    bool m_alt = false;       // an ESC came before the one that opened the sequence,
+                              // or before the open character
     std::string m_sequence;   // the bytes of the open sequence, ESC included
     bool m_overlong = false;  // more bytes came than any key string has
+    Utf8Character m_character;
     std::deque<Key> m_keys;
 };
 

@@ -132,6 +132,14 @@ std::optional<Key> TerminalBackend::read_key(SteadyTime deadline) {
     }
 }
 
+// A terminal whose locale is not UTF-8 sends the characters outside ASCII
+// in a single-byte set of its own, whose bytes are not the PC's (é is 233
+// in Latin-1, a theta on the PC): there the keys stay ASCII.
+void TerminalBackend::set_typed_characters(TypedCharacters typed) {
+    m_keys.set_typed_characters(m_curses.charset() == Charset::utf8 ? typed
+                                                                    : TypedCharacters::ascii);
+}
+
 // Reads what the terminal has sent, after a wait saw it readable, so the
 // read never blocks. A readable terminal that gives no byte has gone away.
 void TerminalBackend::read_input() {

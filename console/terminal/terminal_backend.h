@@ -38,6 +38,7 @@ class TerminalBackend final : public Backend {
     // Backend.
     void present(const Screen& screen) override;
     std::optional<Key> read_key(SteadyTime deadline) override;
+    void set_typed_characters(TypedCharacters typed) override;
     void pause_until(SteadyTime moment) override;
     SteadyTime steady_now() override { return SteadyClock::now(); }
     LocalTime local_now() override;

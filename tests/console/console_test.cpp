@@ -126,5 +126,33 @@ TEST(TestTerminalScript, KeyGivenLaterCountsItsDelayFromThen) {
     }
 }
 
+// The test terminal types a UTF-8 text as the terminal's key decoder gives
+// it: a character outside ASCII is the key of its PC byte once the program
+// takes such characters, and no key at all before, neither for a poll nor
+// for a wait, which goes on to the key after it.
+TEST(TestTerminalScript, TypedPcCharactersComeThroughOnlyOnceTheProgramTakesThem) {
+    for (const TypedCharacters typed :
+         {TypedCharacters::ascii, TypedCharacters::pc_character_set}) {
+        const bool taken = typed == TypedCharacters::pc_character_set;
+        SCOPED_TRACE(taken ? "taken" : "ASCII only");
+        TestTerminal terminal;
+        terminal.console.set_typed_characters(typed);
+        terminal.backend.type_utf8("é");
+        EXPECT_EQ(poll_text(terminal.console), taken ? "\x82" : "");
+        terminal.backend.type_utf8("aü½x");
+        EXPECT_EQ(terminal.console.wait_key(), keys::character('a'));
+        EXPECT_EQ(terminal.console.wait_key(), taken ? keys::character(129) : keys::character('x'));
+        EXPECT_EQ(terminal.backend.keys_left(), taken ? 2u : 0u);
+    }
+}
+
+TEST(TestTerminalScript, TypedTextMustBeUtf8WithPcCharacters) {
+    TestTerminal terminal;
+    for (const char* text : {"\xc3", "\x82", "\xe2\x82\xac"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(terminal.backend.type_utf8(text), std::invalid_argument);
+    }
+}
+
 }  // namespace
 }  // namespace console

@@ -1,21 +1,25 @@
-// Fuzzes the key decoder over arbitrary bytes: every key is a key of the PC
-// keyboard (never a code of 128 or more, which are the game's function-key
-// codes), reads split anywhere within the escape delay give the same keys,
-// nothing stays open once the terminal has been quiet for the delay, and a
-// whole sequence after the bytes is at most one key: never a key from its
-// middle.
+// Fuzzes the key decoder over arbitrary bytes, taking ASCII only and taking
+// the characters of the PC character set: every key is a key of the PC
+// keyboard (a code of 128 or more, the game's function-key codes, only
+// from a UTF-8 character, and never when ASCII only is taken), reads split
+// anywhere within the escape delay give the same keys, nothing stays open
+// once the terminal has been quiet for the delay, a whole sequence after
+// the bytes is at most one key (never a key from its middle), and a whole
+// UTF-8 character after them is exactly its own key or none.
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/terminal/key_decoder.h"
 #include "fuzz_input.h"
 
 namespace {
 
 using console::KeyDecoder;
+using console::TypedCharacters;
 using namespace std::chrono_literals;
 
 std::vector<console::Key> keys_of(KeyDecoder& decoder) {
@@ -26,13 +30,39 @@ std::vector<console::Key> keys_of(KeyDecoder& decoder) {
     return keys;
 }
 
-bool pc_key(console::Key key) {
-    return key.is_extended() ? key.scan != 0 : key.code <= 126;
+KeyDecoder decoder_taking(TypedCharacters typed) {
+    KeyDecoder decoder;
+    decoder.set_typed_characters(typed);
+    return decoder;
+}
+
+bool pc_key(console::Key key, TypedCharacters typed) {
+    if (key.is_extended()) {
+        return key.scan != 0;
+    }
+    return key.code <= 126 || typed == TypedCharacters::pc_character_set;
+}
+
+// The bytes that can start a UTF-8 character of more than one byte.
+std::size_t lead_bytes(std::string_view bytes) {
+    std::size_t count = 0;
+    for (const char byte : bytes) {
+        count += static_cast<unsigned char>(byte) >= 0xC2 ? 1 : 0;
+    }
+    return count;
+}
+
+std::size_t high_keys(const std::vector<console::Key>& keys) {
+    std::size_t count = 0;
+    for (const console::Key key : keys) {
+        count += key.code >= 128 ? 1 : 0;
+    }
+    return count;
 }
 
 // The bytes in reads of `step` bytes, each right behind the one before.
-std::vector<console::Key> decoded(std::string_view bytes, std::size_t step) {
-    KeyDecoder decoder;
+std::vector<console::Key> decoded(std::string_view bytes, std::size_t step, TypedCharacters typed) {
+    KeyDecoder decoder = decoder_taking(typed);
     for (std::size_t at = 0; at < bytes.size(); at += step) {
         decoder.feed(bytes.substr(at, step), KeyDecoder::escape_delay - 1ms);
     }
@@ -53,25 +83,53 @@ std::string whole_sequence(std::string_view bytes) {
     return sequence;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<console::Key> at_once = decoded(bytes, bytes.size() + 1);
+void check_keys_and_reads(std::string_view bytes, std::size_t step, TypedCharacters typed) {
+    const std::vector<console::Key> at_once = decoded(bytes, bytes.size() + 1, typed);
     fuzz::require(at_once.size() <= bytes.size(), "more keys than bytes");
     for (const console::Key key : at_once) {
-        fuzz::require(pc_key(key), "a key that the PC keyboard does not give");
+        fuzz::require(pc_key(key, typed), "a key that the PC keyboard does not give");
     }
-    const std::size_t step = size == 0 ? 1 : data[0] % 7 + 1;
-    fuzz::require(decoded(bytes, 1) == at_once, "other keys when read a byte at a time");
-    fuzz::require(decoded(bytes, step) == at_once, "other keys when read in pieces");
+    fuzz::require(high_keys(at_once) <= lead_bytes(bytes),
+                  "a code above 127 from no UTF-8 character");
+    fuzz::require(decoded(bytes, 1, typed) == at_once, "other keys when read a byte at a time");
+    fuzz::require(decoded(bytes, step, typed) == at_once, "other keys when read in pieces");
+}
 
-    KeyDecoder decoder;
+// What follows the bytes after a quiet moment: a whole sequence, then a
+// character the PC character set lacks (the euro sign), then one it has.
+void check_what_follows(std::string_view bytes, TypedCharacters typed) {
+    KeyDecoder decoder = decoder_taking(typed);
     decoder.feed(bytes, 1s);
     decoder.quiet_for(KeyDecoder::escape_delay);
     keys_of(decoder);
     decoder.feed(whole_sequence(bytes), KeyDecoder::escape_delay);
     decoder.quiet_for(KeyDecoder::escape_delay);
     fuzz::require(keys_of(decoder).size() <= 1, "a key from the middle of a sequence");
+
+    decoder = decoder_taking(typed);
+    decoder.feed(bytes, 1s);
+    decoder.quiet_for(KeyDecoder::escape_delay);
+    keys_of(decoder);
+    const auto byte = static_cast<std::uint8_t>(128 + (bytes.empty() ? 0 : bytes.back() & 0x7F));
+    decoder.feed("\xe2\x82\xac" + console::utf8_encode(console::cp437_table[byte].unicode), 1s);
+    const std::vector<console::Key> keys = keys_of(decoder);
+    if (typed == TypedCharacters::pc_character_set) {
+        fuzz::require(keys == std::vector{console::keys::character(byte)},
+                      "a whole character after the bytes is not its own key alone");
+    } else {
+        fuzz::require(keys.empty(), "a key from a character outside ASCII");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t step = size == 0 ? 1 : data[0] % 7 + 1;
+    for (const TypedCharacters typed :
+         {TypedCharacters::ascii, TypedCharacters::pc_character_set}) {
+        check_keys_and_reads(bytes, step, typed);
+        check_what_follows(bytes, typed);
+    }
     return 0;
 }

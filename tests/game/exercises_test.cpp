@@ -300,6 +300,22 @@ TEST_F(ExercisesTest, WordPracticePageKeys) {
     }
 }
 
+// The game takes ASCII only: the characters whose PC codes are the page
+// keys' own (é 130, â 131, ä 132, à 133), typed at a UTF-8 terminal, are no
+// keys at all, on an exercise page as on the word practice page.
+TEST_F(ExercisesTest, TypedPcCharactersAreNoPageKeys) {
+    for (const GameScreen screen : {GameScreen::exercise_2, GameScreen::word_practice_page}) {
+        SCOPED_TRACE(screen == GameScreen::exercise_2 ? "exercise 2" : "word practice page");
+        terminal.backend.type_utf8("é", std::chrono::milliseconds(1000));
+        terminal.backend.type_utf8("âäà");
+        terminal.backend.press(escape_key);
+        const std::size_t beeps_before = beeps();
+        EXPECT_EQ(page(screen), GameScreen::main_menu);
+        EXPECT_EQ(beeps(), beeps_before);
+        EXPECT_EQ(terminal.backend.keys_left(), 0u);
+    }
+}
+
 TEST_F(ExercisesTest, PageKeysWorkAgainAfterLeavingWordPracticeByEscape) {
     script({escape_key});
     ASSERT_EQ(page(GameScreen::word_practice_page), GameScreen::main_menu);

@@ -244,6 +244,18 @@ TEST(LetterRace, PageKeysLeaveTheRaceAsItStands) {
     }
 }
 
+// An é typed at a UTF-8 terminal is no key in the game: not F1 (code 130
+// here), nor a wrong letter.
+TEST(LetterRace, TypedPcCharacterIsNoKey) {
+    RaceRig rig;
+    give_page_key_codes(rig.console);
+    rig.backend.type_utf8("é", 1500ms);
+    rig.press(escape_key, 1500ms);
+    EXPECT_EQ(rig.run_one(GameScreen::letter_race), GameScreen::main_menu);
+    EXPECT_EQ(rig.state.error_count, 0);
+    EXPECT_GE(rig.backend.elapsed(), 3s);
+}
+
 // Far more wrong keys than the list has places for.
 TEST_F(RaceTest, ErrorsPastThe80thAreCountedButNotListed) {
     for (int key = 0; key < 85; ++key) {

@@ -43,13 +43,14 @@ TEST_F(KeyReaderTest, SecondF1RestartsAndTypingGoesOn) {
 }
 
 // Backspace, Tab, Ctrl-J, the arrows and the other function keys are
-// dropped at every waiting point; so are characters above 126.
+// dropped at every waiting point. (Codes above 127 are the typed characters
+// of the PC character set, which are taken: see below.)
 TEST_F(KeyReaderTest, KeysWithoutAUseAreDropped) {
     press(enter);
     for (const console::Key key :
          {'\b'_key, '\t'_key, '\n'_key, console::keys::extended(console::keys::scan_up),
           console::keys::function_key(2), console::keys::function_key(10),
-          console::keys::character(127), console::keys::character(200)}) {
+          console::keys::character(127)}) {
         press(key);
     }
     type("a");
@@ -57,6 +58,30 @@ TEST_F(KeyReaderTest, KeysWithoutAUseAreDropped) {
     EXPECT_EQ(values.keystroke_total, 1);
     EXPECT_EQ(text_at(16, 39, 2), "a_");
     EXPECT_EQ(values.last_key, 'a'_key);
+}
+
+// keyhaven takes the characters of the PC character set typed at a UTF-8
+// terminal from its start on, at the go-on prompt as in practice: each is
+// returned as its code, as a printable character is.
+TEST(KeyReader, TypedPcCharactersAreReturnedAsTheirCodes) {
+    struct Case {
+        const char* typed;
+        int code;
+    };
+    for (const Case c : {Case{"é", 130}, Case{"Ç", 128}, Case{"ß", 225}, Case{"½", 171},
+                         Case{"╚", 200}, Case{"\u00a0", 255}}) {
+        SCOPED_TRACE(c.typed);
+        PracticeSession session;
+        session.write_practice_file("x\r\n");
+        session.backend.type_utf8(c.typed);
+        session.press(console::keys::enter);
+        session.backend.type_utf8(c.typed);
+        EXPECT_FALSE(session.run_from());
+        EXPECT_EQ(session.backend.typed_characters(), console::TypedCharacters::pc_character_set);
+        EXPECT_EQ(session.values.last_key, console::keys::character(c.code));
+        EXPECT_EQ(session.cell(16, 41).character, c.code);
+        EXPECT_EQ(session.values.keystroke_total, 1);
+    }
 }
 
 // 30 s, a 5-minute halt, 30 s: one minute of typing for one word.

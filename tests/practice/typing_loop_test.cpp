@@ -233,6 +233,48 @@ TEST_F(TypingLoopTest, ControlCharacterInALineIsDrawnAndCountsAsAnError) {
     EXPECT_EQ(values.error_total, 1);
 }
 
+// A practice file in UTF-8 shows its accented letters in the PC character
+// set, and the same letters typed at a UTF-8 terminal are compared with
+// them exactly: a plain letter or the other case is an error, echoed as
+// typed.
+TEST_F(TypingLoopTest, AccentedLettersOfAUtf8FileAreTypedRight) {
+    struct Case {
+        const char* name;
+        std::string line;   // in the file, UTF-8
+        std::string typed;  // at the terminal, UTF-8
+        std::string shown;  // on the typed-line row, in the PC character set
+        float errors;
+    };
+    const Case cases[] = {
+        {"German, right", "Grüße aus Köln", "Grüße aus Köln",
+         "Gr\x81\xe1"
+         "e aus K\x94ln_",
+         0},
+        {"French, right", "Ça fait déjà l'été", "Ça fait déjà l'été",
+         "\x80"
+         "a fait d\x82j\x85 l'\x82t\x82_",
+         0},
+        {"German, plain letters", "Grüße aus Köln", "Grube aus Koln", "Grube aus Koln_", 3},
+        {"French, a capital for a small letter", "déjà", "dÉjà", "d\x90j\x85_", 1},
+        {"French, a small letter for a capital", "Ça", "ça",
+         "\x87"
+         "a_",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session;
+        session.write_practice_file(c.line + "\n");
+        session.press(enter);
+        session.backend.type_utf8(c.typed);
+        EXPECT_FALSE(session.run_from());
+        const int first = 41 - static_cast<int>(c.shown.size() - 1) / 2;
+        EXPECT_EQ(session.text_at(16, first, c.shown.size()), c.shown);
+        EXPECT_EQ(session.values.keystroke_total, static_cast<float>(c.shown.size() - 1));
+        EXPECT_EQ(session.values.error_total, c.errors);
+    }
+}
+
 TEST_F(TypingLoopTest, EscapeKeepsTheTotalsOfTheUnfinishedLine) {
     write_practice_file("abc\r\n");
     press(enter);

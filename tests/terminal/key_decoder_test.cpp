@@ -1,6 +1,7 @@
-// The terminal's bytes as keys of the PC keyboard: typed characters, the
-// key sequences of the common terminals, sequences the programs have no key
-// for, Alt and a key, and the escape delay, all on bytes and elapsed time.
+// The terminal's bytes as keys of the PC keyboard: typed characters (UTF-8
+// ones when the program takes them), the key sequences of the common
+// terminals, sequences the programs have no key for, Alt and a key, and the
+// escape delay, all on bytes and elapsed time.
 #include "console/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,19 @@ Keys all_keys(KeyDecoder& decoder) {
     return keys;
 }
 
+using enum TypedCharacters;
+
+KeyDecoder decoder_taking(TypedCharacters typed, std::vector<KeyString> terminal = {}) {
+    KeyDecoder decoder(std::move(terminal));
+    decoder.set_typed_characters(typed);
+    return decoder;
+}
+
 // The bytes as one read, then a pause as long as the escape delay, and
 // then `after` as a read of its own.
 Keys decoded(std::string_view bytes, std::vector<KeyString> terminal = {},
-             std::string_view after = {}) {
-    KeyDecoder decoder(std::move(terminal));
+             std::string_view after = {}, TypedCharacters typed = ascii) {
+    KeyDecoder decoder = decoder_taking(typed, std::move(terminal));
     decoder.feed(bytes, 1s);
     decoder.quiet_for(KeyDecoder::escape_delay);
     EXPECT_FALSE(decoder.sequence_open());
@@ -50,8 +59,8 @@ Keys decoded(std::string_view bytes, std::vector<KeyString> terminal = {},
 }
 
 // The same bytes one read each, every one right behind the one before.
-Keys decoded_byte_by_byte(std::string_view bytes) {
-    KeyDecoder decoder;
+Keys decoded_byte_by_byte(std::string_view bytes, TypedCharacters typed = ascii) {
+    KeyDecoder decoder = decoder_taking(typed);
     for (const char byte : bytes) {
         decoder.feed(std::string_view(&byte, 1), 0ms);
     }
@@ -67,14 +76,14 @@ struct Row {
 
 // Each row, read at once and a byte at a time, gives its keys and nothing
 // else: a key typed after it comes through on its own.
-void expect_rows(const std::vector<Row>& rows) {
+void expect_rows(const std::vector<Row>& rows, TypedCharacters typed = ascii) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(decoded(row.bytes), row.keys);
-        EXPECT_EQ(decoded_byte_by_byte(row.bytes), row.keys);
+        EXPECT_EQ(decoded(row.bytes, {}, {}, typed), row.keys);
+        EXPECT_EQ(decoded_byte_by_byte(row.bytes, typed), row.keys);
         Keys then_x = row.keys;
         then_x.push_back('x'_key);
-        EXPECT_EQ(decoded(row.bytes, {}, "x"), then_x);
+        EXPECT_EQ(decoded(row.bytes, {}, "x", typed), then_x);
     }
 }
 
@@ -91,14 +100,100 @@ TEST(KeyDecoder, TypedBytesAreTheirCharacters) {
         {"Tab", "\t", {keys::tab}},
         {"Ctrl-A", "\x01", {code(1)}},
         {"Ctrl-Z", "\x1a", {code(26)}},
-        // Codes 128 and up are the game's function-key codes: typing never
-        // makes them, and a character outside ASCII is no key at all.
+        // Codes 128 and up are the game's function-key codes: unless the
+        // program takes the characters of the PC character set, typing
+        // never makes them, and a character outside ASCII is no key at all.
         {"Ctrl-Space", "\0"s, {}},
         {"a byte that is not UTF-8", "\x82", {}},
         {"e acute", "\xc3\xa9", {}},
         {"a smiling face", "\xe2\x98\xba", {}},
         {"an emoji", "\xf0\x9f\x98\x80", {}},
     });
+}
+
+// A program that takes the characters of the PC character set gets each
+// UTF-8 character the set has as the key of its byte, and nothing of one
+// it lacks or of a broken sequence: never a key from the middle of one.
+TEST(KeyDecoder, Utf8CharactersAreTheirPcCodesWhenTheProgramTakesThem) {
+    expect_rows(
+        {
+            // two bytes
+            {"e acute", "\xc3\xa9", {code(130)}},
+            {"C cedilla", "\xc3\x87", {code(128)}},
+            {"u umlaut", "\xc3\xbc", {code(129)}},
+            {"sharp s", "\xc3\x9f", {code(225)}},
+            {"pound sign", "\xc2\xa3", {code(156)}},
+            {"one half", "\xc2\xbd", {code(171)}},
+            {"no-break space", "\xc2\xa0", {code(255)}},
+            {"a word", "K\xc3\xb6ln", {'K'_key, code(148), 'l'_key, 'n'_key}},
+            // three bytes
+            {"peseta sign", "\xe2\x82\xa7", {code(158)}},
+            {"a box corner", "\xe2\x95\x9a", {code(200)}},
+            {"infinity", "\xe2\x88\x9e", {code(236)}},
+            {"black square", "\xe2\x96\xa0", {code(254)}},
+            // no byte of the PC above 127
+            {"euro sign", "\xe2\x82\xac", {}},
+            {"L stroke", "\xc5\x81", {}},
+            {"a Chinese character", "\xe4\xb8\xad", {}},
+            {"an emoji", "\xf0\x9f\x98\x80", {}},
+            {"the smiling face of code 1, not Ctrl-A", "\xe2\x98\xba", {}},
+            {"the house of code 127, not Backspace", "\xe2\x8c\x82", {}},
+            // broken
+            {"a lone continuation byte", "\xa9", {}},
+            {"two bytes cut short by a letter",
+             "\xc3"
+             "a",
+             {'a'_key}},
+            {"three bytes cut short by Enter", "\xe2\x82\r", {keys::enter}},
+            {"cut short by another character", "\xc3\xc3\xa9", {code(130)}},
+            {"cut short by a key sequence", "\xc3\x1b[A", {keys::up}},
+            {"a byte that starts nothing", "\xff\xfe\xf5", {}},
+            {"overlong slash", "\xc0\xaf", {}},
+            {"overlong A", "\xc1\x81", {}},
+            {"overlong e acute in three bytes", "\xe0\x83\xa9", {}},
+            {"overlong e acute in four bytes", "\xf0\x80\x83\xa9", {}},
+            {"a surrogate", "\xed\xa0\x80", {}},
+            {"past U+10FFFF", "\xf4\x90\x80\x80", {}},
+            // with ESC: Alt and a character outside ASCII has no PC code
+            {"Alt+e acute", "\x1b\xc3\xa9", {}},
+            {"Alt+ESC, then e acute", "\x1b\x1b\xc3\xa9", {code(130)}},
+            {"Alt+[ alone, then e acute", "\x1b[\xc3\xa9", {code(130)}},
+            {"Alt+O alone, then e acute", "\x1bO\xc3\xa9", {scan(24), code(130)}},
+            {"a sequence cut short by e acute", "\x1b[1\xc3\xa9", {code(130)}},
+        },
+        pc_character_set);
+}
+
+// ESC and a typed character within the escape delay are Alt and that
+// character, which is dropped whole; after the delay they are two keys.
+TEST(KeyDecoder, EscThenAUtf8CharacterFollowsTheEscapeDelay) {
+    const struct {
+        const char* name;
+        std::chrono::nanoseconds gap;
+        Keys keys;
+    } cases[] = {
+        {"soon after", KeyDecoder::escape_delay - 1ms, {}},
+        {"after the delay", KeyDecoder::escape_delay, {keys::escape, code(130)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder = decoder_taking(pc_character_set);
+        decoder.feed("\x1b", 1s);
+        decoder.quiet_for(c.gap);
+        decoder.feed("\xc3", c.gap);
+        decoder.feed("\xa9", 1s);  // a character's bytes belong together however late
+        decoder.quiet_for(KeyDecoder::escape_delay);
+        EXPECT_EQ(all_keys(decoder), c.keys);
+    }
+}
+
+// A program that goes back to ASCII drops the character it is in the middle of.
+TEST(KeyDecoder, CharacterOpenWhenTheProgramStopsTakingThemIsDropped) {
+    KeyDecoder decoder = decoder_taking(pc_character_set);
+    decoder.feed("\xc3", 1s);
+    decoder.set_typed_characters(ascii);
+    decoder.feed("\xa9x", 1ms);
+    EXPECT_EQ(all_keys(decoder), Keys{'x'_key});
 }
 
 TEST(KeyDecoder, KeySequencesOfTheCommonTerminals) {

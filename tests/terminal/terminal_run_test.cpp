@@ -254,6 +254,29 @@ TEST_F(TerminalRun, BytesThatAreNotUtf8AreDroppedAndTheProgramGoesOn) {
     EXPECT_EQ(window.text().find("exit status"), std::string::npos);
 }
 
+// A character outside ASCII is a key only once the program takes them (the
+// game never does), and only in a UTF-8 locale: a terminal in another one
+// sends bytes that are not the PC's. "p" makes the demo take them.
+TEST_F(TerminalRun, TypedPcCharactersOnlyWhenTakenAndInAUtf8Locale) {
+    const struct {
+        const char* locale;
+        const char* taken;
+    } cases[] = {{"C.UTF-8", "Keys: 112 | 130 | 129 | 122\n"}, {"C", "Keys: 112 | 122\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        TmuxWindow window(80, 25,
+                          std::string("env TERM=xterm-256color LC_ALL=") + c.locale + " " +
+                              shell_quoted(TERMINAL_DEMO) + " history; sleep 30");
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        window.send_keys("-H c3 a9 c3 bc 7a");  // é ü z
+        EXPECT_TRUE(window.wait_for("Keys: 122\n"));
+        window.send_keys("h");
+        window.send_keys("p");
+        window.send_keys("-H c3 a9 c3 bc 7a");
+        EXPECT_TRUE(window.wait_for(c.taken));
+    }
+}
+
 TEST_F(TerminalRun, SignalsRestoreTheTerminalAndEndTheProgramWithTheSignal) {
     const struct {
         const char* name;

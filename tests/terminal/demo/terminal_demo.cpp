@@ -4,7 +4,8 @@
 // Keys: ESC ends the program, "e" makes an error stop, "w" switches between
 // 80 and 40 columns, "c" cycles the cursor (hidden, block, underline), "r"
 // counts itself on row 20 in reverse colours, "f" waits on a file that
-// never answers (the FIFO TERMINAL_DEMO_SLOW_FILE). Started as
+// never answers (the FIFO TERMINAL_DEMO_SLOW_FILE), "p" switches between
+// taking ASCII only and the typed characters of the PC set. Started as
 // "terminal_demo history" it also lists the codes of the keys typed on row
 // 15, so a test can see that a key came alone; "h" clears the list.
 #include <fcntl.h>
@@ -114,6 +115,7 @@ void demo(Console& console, History shown) {
     draw(console);
     int cursor_mode = 0;
     int reverse_keys = 0;
+    auto typed = console::TypedCharacters::ascii;
     std::string history;
     for (;;) {
         const console::Key key = console.wait_key();
@@ -132,6 +134,12 @@ void demo(Console& console, History shown) {
         }
         if (key == console::keys::character('f')) {
             wait_on_file(console);
+        }
+        if (key == console::keys::character('p')) {
+            typed = typed == console::TypedCharacters::ascii
+                        ? console::TypedCharacters::pc_character_set
+                        : console::TypedCharacters::ascii;
+            console.set_typed_characters(typed);
         }
         console.set_colour(console::normal_colours);
         console.write_at(14, 1, "Last key: " + codes_of(key) + "        ");
