@@ -15,14 +15,6 @@ wait_for "^Keystrokes     0 .* Accuracy     100\.00 %$"
 [ "$(text_at 13 33 16)" = "Hit ◄─┘ to go on" ] || fail "no go-on prompt on row 13"
 keys Enter
 
-# The practice line, centred on column 41 of row 14.
-practice_line() {
-    local row
-    row=$(screen_row 14)
-    row=${row#"${row%%[! ]*}"}
-    printf '%s' "$row"
-}
-
 wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
 first=$(practice_line)
 [ "$first" = "asdf jkl;" ] || fail "first practice line '$first'"

@@ -165,6 +165,14 @@ wait_process_gone() {
     return 0
 }
 
+# keyhaven's practice line, without the blanks that centre it on row 14.
+practice_line() {
+    local row
+    row=$(screen_row 14)
+    row=${row#"${row%%[! ]*}"}
+    printf '%s' "$row"
+}
+
 # keyhaven is halted: the "F1" of its key help line (row 20) blinks.
 keyhaven_halted() { screen_with_attributes | sed -n 20p | grep -qE $'\e\\[5m(\e\\[[0-9;]*m)*F1'; }
 
