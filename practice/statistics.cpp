@@ -63,9 +63,16 @@ float words_per_minute(float word_total, float typing_seconds, float previous) {
     return word_total / (typing_seconds / seconds_per_minute);
 }
 
+// The letters of the PC character set beyond ASCII are the accented Latin
+// letters at 128 to 154 and 160 to 165, and the German sharp s at 225: a
+// practice line in German or French counts "Köln" or "Grüße" as one word,
+// as a learner reads it. The signs between them (cent, pound, the box and
+// Greek characters) end a word as punctuation does.
 bool is_word_character(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-           (character >= '0' && character <= '9');
+    const auto code = static_cast<unsigned char>(character);
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+           (code >= '0' && code <= '9') || (code >= 128 && code <= 154) ||
+           (code >= 160 && code <= 165) || code == 225;
 }
 
 void write_keystroke_total(console::Console& console, ProgramValues& values) {

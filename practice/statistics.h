@@ -17,9 +17,10 @@ float accuracy_of(float keystroke_total, float error_total, float previous);
 // from a clock set back and is treated the same way.
 float words_per_minute(float word_total, float typing_seconds, float previous);
 
-// Letters "a" to "z", "A" to "Z" and digits begin or continue a word; any
-// other character (a blank, a point, an apostrophe, nothing at all past
-// the end of the line) ends it.
+// Letters ("a" to "z", "A" to "Z" and the accented letters of the PC
+// character set) and digits begin or continue a word; any other character
+// (a blank, a point, an apostrophe, nothing at all past the end of the
+// line) ends it.
 bool is_word_character(char character);
 
 // The panel's totals, written through "#####," in reverse colours.

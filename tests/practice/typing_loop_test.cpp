@@ -201,7 +201,7 @@ TEST_F(TypingLoopTest, EnterDropsTheRestOfTheLine) {
 }
 
 // A word is counted at the key on its first letter or digit, right or
-// wrong; apostrophes and points split words.
+// wrong; apostrophes and points split words, accented letters do not.
 TEST_F(TypingLoopTest, WordCount) {
     struct Case {
         std::string_view line;
@@ -211,7 +211,13 @@ TEST_F(TypingLoopTest, WordCount) {
     for (const Case& c :
          {Case{"can't", "can't", 2}, Case{"3.14", "3.14", 2}, Case{"can't 3.14", "xxxxxxxxxx", 4},
           Case{"a  b", "a  b", 2}, Case{"hello world", "hel", 1}, Case{"hello world", "hello ", 1},
-          Case{"hello world", "hello w", 2}, Case{"ab", "abcd", 1}, Case{"--", "--", 0}}) {
+          Case{"hello world", "hello w", 2}, Case{"ab", "abcd", 1}, Case{"--", "--", 0},
+          // Regression: accented letters of the PC character set split words
+          // in two; now they belong to them, and the pound sign still ends
+          // one. Octal: 224 is ö (Köln),
+          // 201 and 341 are ü and ß (Grüße), 207 is ç, 234 is £.
+          Case{"K\224ln", "xxxx", 1}, Case{"Gr\201\341e aus", "xxxxxxxxx", 2},
+          Case{"\207a va", "xxxxxx", 2}, Case{"\2345", "xx", 1}}) {
         SCOPED_TRACE(std::string(c.line) + " / " + std::string(c.typed));
         PracticeSession session;
         session.write_practice_file(std::string(c.line) + "\r\n");
