@@ -64,7 +64,7 @@ void echo_keystroke_check(const Settings& settings, Samples& samples, const Comm
     Session session(command);
     reach_start_prompt(session);
     reach_main_menu(session);
-    choose_level_one(session, Skill::beginning);
+    choose_level_one(session, SkillLevel::beginning);
     session.wait_quiet(std::chrono::milliseconds(20), page_limit);
     while (!record.full()) {
         type_exercise_line(session, record);
@@ -107,7 +107,7 @@ void echo_word_race(const Settings& settings, Samples& samples, const Command& c
     Session session(command);
     reach_start_prompt(session);
     reach_main_menu(session);
-    choose_level_one(session, Skill::advanced);
+    choose_level_one(session, SkillLevel::advanced);
     start_race(session);
     leave_race(session);
     reach_word_introduction(session);

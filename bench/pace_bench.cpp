@@ -71,17 +71,17 @@ void time_race(Session& session, const Settings& settings, Samples& samples, Rac
     }
 }
 
-void reach_level_one(Session& session, Skill skill) {
+void reach_level_one(Session& session, SkillLevel skill_level) {
     reach_start_prompt(session);
     reach_main_menu(session);
-    choose_level_one(session, skill);
+    choose_level_one(session, skill_level);
 }
 
 }  // namespace
 
 void bench_pace_advanced(const Settings& settings, Samples& samples) {
     Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::advanced);
+    reach_level_one(session, SkillLevel::advanced);
     time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
               {"pace.letters.quiet", "pace.letters.typing"}, [&] { session.type(wrong_letter); });
     session.expect(on_practice_pause, std::chrono::seconds(5), "practice pause");
@@ -95,7 +95,7 @@ void bench_pace_advanced(const Settings& settings, Samples& samples) {
 
 void bench_pace_beginning(const Settings& settings, Samples& samples) {
     Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::beginning);
+    reach_level_one(session, SkillLevel::beginning);
     skip_exercises(session);
     time_race(session, settings, samples, Race::letters, game::beginning_letter_factor,
               {"pace.letters.beginning", ""}, nullptr);
@@ -111,7 +111,7 @@ void bench_pace_loaded(const Settings& settings, Samples& samples) {
             "under load the benchmark could not take real-time priority; its own delays count");
     }
     Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::advanced);
+    reach_level_one(session, SkillLevel::advanced);
     time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
               {"pace.letters.loaded", ""}, nullptr);
     reach_word_introduction(session);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "clock.h"
+#include "skill_level.h"
 
 namespace console {
 
-enum class SkillLevel { beginning, intermediate, advanced };
 enum class RaceKind { letters, words };
 
 // A wrong key that has no character of its own (a function or cursor key,

@@ -82,7 +82,7 @@ RaceParameters letter_race_parameters(const GameState& state) {
         .numbers_drawn = state.pool_size,
         .falling_column = letter_column,
         .erase_text = " ",
-        .step_factor = skill_row(state.skill).letter_step_factor,
+        .step_factor = skill_row(state.skill_level).letter_step_factor,
         .warm_up = WarmUp::three_steps,
         .hit_points = 2,
         .arrow_column = letter_column,
@@ -172,7 +172,8 @@ GameScreen letter_introduction(console::Console& console, GameState& state) {
         const console::Key key = console.wait_key();
         if (key == f2_key) {
             hide_block_cursor(console);
-            return has_exercises(state.skill) ? GameScreen::exercise_4 : GameScreen::main_menu;
+            return has_exercises(state.skill_level) ? GameScreen::exercise_4
+                                                    : GameScreen::main_menu;
         }
         if (key == escape_key) {
             hide_block_cursor(console);

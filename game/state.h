@@ -31,7 +31,7 @@ struct GameState {
     int level = 1;
     int pool_size = 8;
     std::string player_name = " ";
-    Skill skill = Skill::beginning;
+    SkillLevel skill_level = SkillLevel::beginning;
 
     float score = 0;
     float best_score = 0;

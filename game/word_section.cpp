@@ -59,8 +59,8 @@ void write_rows(console::Console& console, const auto& rows) {
 // practice page, which Advanced players never see, or else to the letter
 // results.
 GameScreen page_before_words(const GameState& state) {
-    return has_word_practice(state.skill) ? GameScreen::word_practice_page
-                                          : GameScreen::letter_results;
+    return has_word_practice(state.skill_level) ? GameScreen::word_practice_page
+                                                : GameScreen::letter_results;
 }
 
 // The keys that the two pages before the race share; nothing for a key
@@ -94,7 +94,7 @@ RaceParameters word_race_parameters(const GameState& state) {
         .numbers_drawn = words_per_level,
         .falling_column = word_column,
         .erase_text = "       ",
-        .step_factor = skill_row(state.skill).word_step_factor,
+        .step_factor = skill_row(state.skill_level).word_step_factor,
         .warm_up = WarmUp::none,
         .hit_points = 10,
         .arrow_column = word_arrow_column,

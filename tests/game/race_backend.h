@@ -233,7 +233,7 @@ struct RaceRig {
     void set_clock(int hour, int minute, int second) {
         backend.set_local_time(console::LocalTime{2026, 12, 22, hour, minute, second, 0});
     }
-    void set_skill(Skill skill) { state.skill = skill; }
+    void set_skill(SkillLevel skill) { state.skill_level = skill; }
 
     RaceBackend backend;
     console::Console console{backend};

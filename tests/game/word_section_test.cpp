@@ -85,60 +85,64 @@ TEST(WordPages, PageKeysLeadOn) {
         const char* name;
         GameScreen page;
         Keys keys;
-        Skill skill;
+        SkillLevel skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", GameScreen::word_introduction, {'f'_key}, Skill::beginning, GameScreen::word_race},
+        {"f",
+         GameScreen::word_introduction,
+         {'f'_key},
+         SkillLevel::beginning,
+         GameScreen::word_race},
         {"F1",
          GameScreen::word_introduction,
          {function_key(1)},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"i",
          GameScreen::word_introduction,
          {'i'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_additional_instructions},
         {"F2, Beginning",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_practice_page},
         {"F2, Intermediate",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::intermediate,
+         SkillLevel::intermediate,
          GameScreen::word_practice_page},
         {"F2, Advanced",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::advanced,
+         SkillLevel::advanced,
          GameScreen::letter_results},
         {"other keys first",
          GameScreen::word_introduction,
          {'F'_key, 'I'_key, ' '_key, enter_key, 'f'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"f on the instructions",
          GameScreen::word_additional_instructions,
          {'i'_key, 'f'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"F1 on the instructions",
          GameScreen::word_additional_instructions,
          {f1_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"F2 on the instructions, Intermediate",
          GameScreen::word_additional_instructions,
          {f2_key},
-         Skill::intermediate,
+         SkillLevel::intermediate,
          GameScreen::word_practice_page},
         {"F2 on the instructions, Advanced",
          GameScreen::word_additional_instructions,
          {f2_key},
-         Skill::advanced,
+         SkillLevel::advanced,
          GameScreen::letter_results},
     };
     for (const Case& c : cases) {
@@ -149,7 +153,7 @@ TEST(WordPages, PageKeysLeadOn) {
         if (c.page == GameScreen::word_additional_instructions) {
             give_page_key_codes(rig.console);
         }
-        rig.state.skill = c.skill;
+        rig.state.skill_level = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
