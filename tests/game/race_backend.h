@@ -16,7 +16,9 @@
 
 #include "console/test_backend.h"
 #include "game/game.h"
+#include "game/item_draw.h"
 #include "game/page_keys.h"
+#include "game/tables.h"
 #include "tests/test_keys.h"
 
 namespace game {
@@ -199,6 +201,20 @@ inline RaceBackend::Typist for_items(RaceBackend::Typist typist, int count,
         }
         return std::exchange(then, std::nullopt);
     };
+}
+
+// A seed after which the first word of a level-1 word race is `wanted`.
+inline std::int32_t seed_for_first_word(std::string_view wanted) {
+    console::TestTerminal scratch;
+    for (std::int32_t seed = 0; seed < 100000; ++seed) {
+        scratch.console.reseed(seed);
+        GameState draws;
+        if (word(1, draw_item_number(scratch.console, draws, words_per_level)) == wanted) {
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed starts with " << wanted;
+    return 0;
 }
 
 // One game on the race terminal.

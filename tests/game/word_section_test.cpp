@@ -15,20 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using console::keys::function_key;
 
-// A seed after which the first word of a level-1 word race is `wanted`.
-std::int32_t seed_for_first_word(std::string_view wanted) {
-    console::TestTerminal scratch;
-    for (std::int32_t seed = 0; seed < 100000; ++seed) {
-        scratch.console.reseed(seed);
-        GameState draws;
-        if (word(1, draw_item_number(scratch.console, draws, words_per_level)) == wanted) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed starts with " << wanted;
-    return 0;
-}
-
 // The texts the echo row showed one after the other, from column 39.
 std::vector<std::string> echo_history(const std::vector<RaceBackend::Frame>& frames) {
     std::vector<std::string> history;
