@@ -1,7 +1,7 @@
 // The pace of the fall steps: untouched and while a key comes every 50 ms
 // (Advanced: a wrong letter in the letter race, the words typed right in
-// the word race), for Beginning players, and with every core of the
-// machine busy.
+// the word race; with the progress recorded, and again with --no-history),
+// for Beginning players, and with every core of the machine busy.
 #include <functional>
 
 #include "bench/benches.h"
@@ -77,20 +77,31 @@ void reach_level_one(Session& session, SkillLevel skill_level) {
     choose_level_one(session, skill_level);
 }
 
-}  // namespace
-
-void bench_pace_advanced(const Settings& settings, Samples& samples) {
-    Session session(quilldrift_command(settings));
+// `suffix` ends the figures' names: empty with the progress recorded.
+void pace_advanced(const Settings& settings, Samples& samples, Recording recording,
+                   const std::string& suffix) {
+    Session session(quilldrift_command(settings, recording));
     reach_level_one(session, SkillLevel::advanced);
     time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
-              {"pace.letters.quiet", "pace.letters.typing"}, [&] { session.type(wrong_letter); });
+              {"pace.letters.quiet" + suffix, "pace.letters.typing" + suffix},
+              [&] { session.type(wrong_letter); });
     session.expect(on_practice_pause, std::chrono::seconds(5), "practice pause");
     reach_word_introduction(session);
     bool space_typed = false;
     time_race(session, settings, samples, Race::words, game::advanced_word_factor,
-              {"pace.words.quiet", "pace.words.typing"},
+              {"pace.words.quiet" + suffix, "pace.words.typing" + suffix},
               [&] { space_typed = type_word_race_key(session, space_typed); });
     record_memory_and_stop(session, samples, "memory.quilldrift");
+}
+
+}  // namespace
+
+void bench_pace_advanced(const Settings& settings, Samples& samples) {
+    pace_advanced(settings, samples, Recording::on, "");
+}
+
+void bench_pace_advanced_without_recording(const Settings& settings, Samples& samples) {
+    pace_advanced(settings, samples, Recording::off, ".no_history");
 }
 
 void bench_pace_beginning(const Settings& settings, Samples& samples) {

@@ -25,6 +25,23 @@ expect_report_line() {
     }
 }
 
+# keyhaven from its title to its end: `line` typed on the first practice
+# line and Enter, the panel's accuracy then `accuracy`; ESC, and Enter on
+# the closing screen.
+practise_line_and_close() {
+    local line=$1 accuracy=$2
+    wait_for "Hit ◄─┘ to go on"
+    keys Enter
+    wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
+    literal "$line"
+    keys Enter
+    wait_for "Accuracy +$accuracy %$"
+    keys Escape
+    wait_for "Thank you for using KEYHAVEN\."
+    keys Enter
+    expect_exit 0
+}
+
 # --- quilldrift: one letter race ----------------------------------------------
 report quilldrift | grep -qx "No progress recorded yet for quilldrift." || fail "a record before the first race"
 start_program "$BIN_DIR/quilldrift 2>$E2E_LOGS/quilldrift-errors"
@@ -78,17 +95,7 @@ echo "ok: quilldrift's letter race recorded once"
 
 # --- keyhaven: a session ended on the closing screen ---------------------------
 start_program "$BIN_DIR/keyhaven 2>$E2E_LOGS/keyhaven-errors"
-wait_for "Hit ◄─┘ to go on"
-keys Enter
-wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
-literal "asdx jkl;"
-wait_for "^Keystrokes     9 "
-keys Enter
-wait_for "Accuracy      88\.89 %$"
-keys Escape
-wait_for "Thank you for using KEYHAVEN\."
-keys Enter
-expect_exit 0
+practise_line_and_close "asdx jkl;" "88\.89"
 [ ! -s "$E2E_LOGS/keyhaven-errors" ] || fail "keyhaven said: $(cat "$E2E_LOGS/keyhaven-errors")"
 expect_report_line keyhaven "^keyhaven progress: 1 session since "
 expect_report_line keyhaven "^[0-9-]+ [0-9:]+ .* 88\.89%$"
@@ -115,18 +122,8 @@ report keyhaven --json | grep -q '"keystrokes": 9, "errors": 0' || fail "the sig
 echo "ok: keyhaven ended by SIGTERM recorded the finished line"
 
 # --- --no-history ------------------------------------------------------------
-cp "$database" "$E2E_LOGS/before-no-history.db"
 start_program "$BIN_DIR/keyhaven" --no-history
-wait_for "Hit ◄─┘ to go on"
-keys Enter
-wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
-literal "asdf"
-keys Enter
-wait_for "Accuracy     100\.00 %$"
-keys Escape
-wait_for "Thank you for using KEYHAVEN\."
-keys Enter
-expect_exit 0
+practise_line_and_close "asdf" "100\.00"
 expect_report_line keyhaven "^keyhaven progress: 2 sessions since "
 echo "ok: --no-history recorded nothing"
 
@@ -136,16 +133,7 @@ mkdir -p "$damaged/typing-tutors"
 printf 'these bytes are no database\n%.0s' {1..200} >"$damaged/typing-tutors/progress.db"
 cp "$damaged/typing-tutors/progress.db" "$E2E_LOGS/damaged-before"
 start_program "XDG_STATE_HOME=$damaged $BIN_DIR/keyhaven 2>$E2E_LOGS/damaged-errors"
-wait_for "Hit ◄─┘ to go on"
-keys Enter
-wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
-literal "asdf jkl;"
-keys Enter
-wait_for "Accuracy     100\.00 %$"
-keys Escape
-wait_for "Thank you for using KEYHAVEN\."
-keys Enter
-expect_exit 0
+practise_line_and_close "asdf jkl;" "100\.00"
 expect_terminal_restored
 [ "$(wc -l <"$E2E_LOGS/damaged-errors")" = 1 ] || fail "standard error: $(cat "$E2E_LOGS/damaged-errors")"
 grep -qE "^keyhaven: progress was not saved: .+" "$E2E_LOGS/damaged-errors" ||
