@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -112,8 +113,6 @@ void keep_interruption_record(const Ending& ending, ProgressLog& progress_log) {
     }
 }
 
-}  // namespace
-
 std::unique_ptr<ProgressLog> progress_log_for(Recording recording) {
     if (recording == Recording::off) {
         return std::make_unique<NoProgressLog>();
@@ -121,22 +120,10 @@ std::unique_ptr<ProgressLog> progress_log_for(Recording recording) {
     return std::make_unique<progress::DatabaseLog>();
 }
 
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
-                Sound sound, Recording recording) {
-    const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
-    return run_program(program_name, program, sound, *progress_log);
-}
-
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
-                Sound sound, ProgressLog& progress_log) {
-    std::setlocale(LC_ALL, "");
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fprintf(stderr,
-                     "%.*s runs full-screen: start it in a terminal, with its input and "
-                     "output on that terminal.\n",
-                     static_cast<int>(program_name.size()), program_name.data());
-        return 2;
-    }
+// The records lost are told after everything else the ending prints, and
+// a signal's own end comes last of all.
+int run_with_log(std::string_view program_name, const std::function<void(Console&)>& program,
+                 Sound sound, ProgressLog& progress_log) {
     Ending ending;
     try {
         ending = run_in_terminal(program_name, sound, progress_log, program);
@@ -152,6 +139,22 @@ int run_program(std::string_view program_name, const std::function<void(Console&
         raise_with_default_action(ending.signal);
     }
     return status;
+}
+
+}  // namespace
+
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound, Recording recording) {
+    std::setlocale(LC_ALL, "");
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr,
+                     "%.*s runs full-screen: start it in a terminal, with its input and "
+                     "output on that terminal.\n",
+                     static_cast<int>(program_name.size()), program_name.data());
+        return 2;
+    }
+    const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
+    return run_with_log(program_name, program, sound, *progress_log);
 }
 
 }  // namespace console

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "console/console.h"
@@ -18,19 +17,11 @@ namespace console {
 // after a failure (ProgramFailed), 2 when the terminal cannot be used, and
 // the signal's own status (128 + its number) when a signal ends it.
 // Records of progress go to the player's database, or nowhere with
-// Recording::off.
+// Recording::off. After the terminal is restored the run keeps the record
+// a signal left (Console::keep_if_interrupted), and when records were lost
+// it says so in one line on standard error, "<program>: progress was not
+// saved: <reason>"; the exit status stays what the ending makes it.
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
                 Sound sound = Sound::tones, Recording recording = Recording::on);
-
-// The same with the progress log given. After the terminal is restored it
-// keeps the record a signal left (Console::keep_if_interrupted), and when
-// records were lost it says so in one line on standard error,
-// "<program>: progress was not saved: <reason>"; the exit status stays
-// what the ending makes it.
-int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
-                Sound sound, ProgressLog& progress_log);
-
-// The player's database for Recording::on, else a log that keeps nothing.
-std::unique_ptr<ProgressLog> progress_log_for(Recording recording);
 
 }  // namespace console
