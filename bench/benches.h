@@ -36,12 +36,14 @@ void bench_keyhaven_waits(const Settings& settings, Samples& samples);
 // The pace of both Advanced races, untouched and then while a key comes
 // every 50 ms.
 void bench_pace_advanced(const Settings& settings, Samples& samples);
+// The same with --no-history.
+void bench_pace_advanced_without_recording(const Settings& settings, Samples& samples);
 // The pace of both races for Beginning players, untouched.
 void bench_pace_beginning(const Settings& settings, Samples& samples);
 // The pace of both races untouched, while the caller keeps every core busy
 void bench_pace_loaded(const Settings& settings, Samples& samples);
 
-// The progress report on a database of 10,000 practice sessions.
+// `keyhaven --progress` on a database of 10,000 practice sessions.
 void bench_progress_report(const Settings& settings, Samples& samples);
 
 // keyhaven's peak resident set with a 1 GB practice file beside the one

@@ -6,7 +6,14 @@
 // both meet the same machine. Only keys that draw a character are
 // measured; blanks are typed but not counted, since a blank typed over a
 // blank changes no cell.
+// Each place is typed into two programs side by side, one recording its
+// progress and one started with --no-history, a line (or a key of the
+// word race) to each in turn: the keys are tallied for the record as they
+// come, which must cost an echo nothing, and taking turns gives both the
+// same machine.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "bench/benches.h"
 #include "bench/echo_probe.h"
@@ -36,6 +43,52 @@ bool always() {
     return true;
 }
 
+// One program typed into and its echoes; several take turns.
+struct EchoRun {
+    EchoRun(const Settings& settings, const Command& command, const std::string& figure)
+        : session(command), record(settings, figure) {}
+    Session session;
+    EchoRecord record;
+    bool ended = false;  // the race of its word race is over
+};
+
+// What a place's script types into, and under which figure each is filed.
+struct Variant {
+    Command command;
+    std::string figure;
+};
+
+using EchoRuns = std::vector<std::unique_ptr<EchoRun>>;
+
+EchoRuns start_runs(const Settings& settings, const std::vector<Variant>& variants) {
+    EchoRuns runs;
+    for (const Variant& variant : variants) {
+        runs.push_back(std::make_unique<EchoRun>(settings, variant.command, variant.figure));
+    }
+    return runs;
+}
+
+// Gives each run that still wants keys one step of `step` in turn, until
+// none does; a step that returns false ends its run.
+void take_turns(EchoRuns& runs, const std::function<bool(EchoRun&)>& step) {
+    for (bool typed = true; typed;) {
+        typed = false;
+        for (const auto& run : runs) {
+            if (!run->ended && !run->record.full()) {
+                run->ended = !step(*run);
+                typed = true;
+            }
+        }
+    }
+}
+
+void store_and_stop(EchoRuns& runs, Samples& samples, const std::string& memory_figure) {
+    for (const auto& run : runs) {
+        run->record.store(samples);
+        record_memory_and_stop(run->session, samples, memory_figure);
+    }
+}
+
 // One pass over exercise 1's line: every character but the last, whose
 // echo is the next page.
 void type_exercise_line(Session& session, EchoRecord& record) {
@@ -58,19 +111,20 @@ void type_exercise_line(Session& session, EchoRecord& record) {
     session.wait_quiet(std::chrono::milliseconds(20), page_limit);
 }
 
-void echo_keystroke_check(const Settings& settings, Samples& samples, const Command& command,
-                          const std::string& figure, const std::string& memory_figure) {
-    EchoRecord record(settings, figure);
-    Session session(command);
-    reach_start_prompt(session);
-    reach_main_menu(session);
-    choose_level_one(session, Skill::beginning);
-    session.wait_quiet(std::chrono::milliseconds(20), page_limit);
-    while (!record.full()) {
-        type_exercise_line(session, record);
+void echo_keystroke_check(const Settings& settings, Samples& samples,
+                          const std::vector<Variant>& variants, const std::string& memory_figure) {
+    EchoRuns runs = start_runs(settings, variants);
+    for (const auto& run : runs) {
+        reach_start_prompt(run->session);
+        reach_main_menu(run->session);
+        choose_level_one(run->session, SkillLevel::beginning);
+        run->session.wait_quiet(std::chrono::milliseconds(20), page_limit);
     }
-    record.store(samples);
-    record_memory_and_stop(session, samples, memory_figure);
+    take_turns(runs, [](EchoRun& run) {
+        type_exercise_line(run.session, run.record);
+        return true;
+    });
+    store_and_stop(runs, samples, memory_figure);
 }
 
 std::string falling_rows(const TerminalModel& screen) {
@@ -101,43 +155,58 @@ bool type_word_key(Session& session, EchoRecord& record) {
     return true;
 }
 
-void echo_word_race(const Settings& settings, Samples& samples, const Command& command,
-                    const std::string& figure, const std::string& memory_figure) {
-    EchoRecord record(settings, figure);
-    Session session(command);
-    reach_start_prompt(session);
-    reach_main_menu(session);
-    choose_level_one(session, Skill::advanced);
-    start_race(session);
-    leave_race(session);
-    reach_word_introduction(session);
-    start_race(session);
-    while (!record.full() && type_word_key(session, record)) {
+void echo_word_race(const Settings& settings, Samples& samples,
+                    const std::vector<Variant>& variants, const std::string& memory_figure) {
+    EchoRuns runs = start_runs(settings, variants);
+    for (const auto& run : runs) {
+        reach_start_prompt(run->session);
+        reach_main_menu(run->session);
+        choose_level_one(run->session, SkillLevel::advanced);
+        start_race(run->session);
+        leave_race(run->session);
+        reach_word_introduction(run->session);
     }
-    if (!on_results_page(session.screen())) {
-        leave_race(session);
+    for (const auto& run : runs) {
+        start_race(run->session);
     }
-    record.store(samples);
-    record_memory_and_stop(session, samples, memory_figure);
+    // While one race is typed into the other falls on: its screen is read
+    // up to now before its key is chosen.
+    take_turns(runs, [](EchoRun& run) {
+        run.session.wait_quiet(std::chrono::microseconds(200), std::chrono::milliseconds(5));
+        return type_word_key(run.session, run.record);
+    });
+    for (const auto& run : runs) {
+        if (!on_results_page(run->session.screen())) {
+            leave_race(run->session);
+        }
+    }
+    store_and_stop(runs, samples, memory_figure);
+}
+
+// The place typed into quilldrift recording its progress and into one
+// started with --no-history.
+std::vector<Variant> recorded_and_not(const Settings& settings, const std::string& figure) {
+    return {{quilldrift_command(settings), figure},
+            {quilldrift_command(settings, Recording::off), figure + ".no_history"}};
 }
 
 }  // namespace
 
 void bench_echo_keystroke_check(const Settings& settings, Samples& samples) {
-    echo_keystroke_check(settings, samples, quilldrift_command(settings), "echo.check",
+    echo_keystroke_check(settings, samples, recorded_and_not(settings, "echo.check"),
                          "memory.quilldrift");
 }
 
 void bench_echo_word_race(const Settings& settings, Samples& samples) {
-    echo_word_race(settings, samples, quilldrift_command(settings), "echo.word_race",
+    echo_word_race(settings, samples, recorded_and_not(settings, "echo.word_race"),
                    "memory.quilldrift");
 }
 
 // The same keys typed into quilldrift as it was, in the same run.
 void bench_old_echo(const Settings& settings, Samples& samples) {
     if (const auto old = old_quilldrift_command(settings)) {
-        echo_keystroke_check(settings, samples, *old, "echo.check.old", "memory.old");
-        echo_word_race(settings, samples, *old, "echo.word_race.old", "memory.old");
+        echo_keystroke_check(settings, samples, {{*old, "echo.check.old"}}, "memory.old");
+        echo_word_race(settings, samples, {{*old, "echo.word_race.old"}}, "memory.old");
     }
 }
 
@@ -199,17 +268,20 @@ void type_practice_line(Session& session, EchoRecord& record) {
 }  // namespace
 
 void bench_echo_keyhaven(const Settings& settings, Samples& samples) {
-    EchoRecord record(settings, "echo.keyhaven");
-    Session session(keyhaven_command(settings));
-    session.expect(row_shows(13, "to go on"), page_limit, "go-on prompt");
-    session.type(keys::enter);
-    session.expect(row_shows(typed_line_row, "_"), page_limit, "practice line");
-    while (!record.full()) {
-        type_practice_line(session, record);
+    EchoRuns runs = start_runs(
+        settings, {{keyhaven_command(settings), "echo.keyhaven"},
+                   {keyhaven_command(settings, Recording::off), "echo.keyhaven.no_history"}});
+    for (const auto& run : runs) {
+        run->session.expect(row_shows(13, "to go on"), page_limit, "go-on prompt");
+        run->session.type(keys::enter);
+        run->session.expect(row_shows(typed_line_row, "_"), page_limit, "practice line");
     }
-    record.store(samples);
+    take_turns(runs, [](EchoRun& run) {
+        type_practice_line(run.session, run.record);
+        return true;
+    });
     // Practice typed without a wrong key: no beep, so no sound library.
-    record_memory_and_stop(session, samples, "memory.keyhaven.practising");
+    store_and_stop(runs, samples, "memory.keyhaven.practising");
 }
 
 }  // namespace bench

@@ -134,9 +134,10 @@ void run_all(const Settings& settings, Samples& samples) {
                                 {"keyhaven waits", bench_keyhaven_waits},
                                 {"Beginning pace", bench_pace_beginning}},
                                settings, samples);
-        run_one_by_one(
-            {{"Advanced pace", bench_pace_advanced}, {"reference timer", quiet_reference_timer}},
-            settings, samples);
+        run_one_by_one({{"Advanced pace", bench_pace_advanced},
+                        {"Advanced pace without recording", bench_pace_advanced_without_recording},
+                        {"reference timer", quiet_reference_timer}},
+                       settings, samples);
     }
     if (selected({"pace under load", nullptr}, settings)) {
         progress("pace with every core busy (" + std::to_string(core_count()) + " load processes)");
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
         samples.note(std::string("benchmark stopped: ") + error.what());
     }
     bench::kill_all_children();
+    bench::remove_state_folder();
     std::cout << bench::machine_heading(
         *settings, bench::seconds_between(bench::bench_start, bench::BenchClock::now()));
     bench::print_report(std::cout, samples, *settings);

@@ -1,7 +1,7 @@
 // The pace of the fall steps: untouched and while a key comes every 50 ms
 // (Advanced: a wrong letter in the letter race, the words typed right in
-// the word race), for Beginning players, and with every core of the
-// machine busy.
+// the word race; with the progress recorded, and again with --no-history),
+// for Beginning players, and with every core of the machine busy.
 #include <functional>
 
 #include "bench/benches.h"
@@ -71,31 +71,42 @@ void time_race(Session& session, const Settings& settings, Samples& samples, Rac
     }
 }
 
-void reach_level_one(Session& session, Skill skill) {
+void reach_level_one(Session& session, SkillLevel skill_level) {
     reach_start_prompt(session);
     reach_main_menu(session);
-    choose_level_one(session, skill);
+    choose_level_one(session, skill_level);
+}
+
+// `suffix` ends the figures' names: empty with the progress recorded.
+void pace_advanced(const Settings& settings, Samples& samples, Recording recording,
+                   const std::string& suffix) {
+    Session session(quilldrift_command(settings, recording));
+    reach_level_one(session, SkillLevel::advanced);
+    time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
+              {"pace.letters.quiet" + suffix, "pace.letters.typing" + suffix},
+              [&] { session.type(wrong_letter); });
+    session.expect(on_practice_pause, std::chrono::seconds(5), "practice pause");
+    reach_word_introduction(session);
+    bool space_typed = false;
+    time_race(session, settings, samples, Race::words, game::advanced_word_factor,
+              {"pace.words.quiet" + suffix, "pace.words.typing" + suffix},
+              [&] { space_typed = type_word_race_key(session, space_typed); });
+    record_memory_and_stop(session, samples, "memory.quilldrift");
 }
 
 }  // namespace
 
 void bench_pace_advanced(const Settings& settings, Samples& samples) {
-    Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::advanced);
-    time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
-              {"pace.letters.quiet", "pace.letters.typing"}, [&] { session.type(wrong_letter); });
-    session.expect(on_practice_pause, std::chrono::seconds(5), "practice pause");
-    reach_word_introduction(session);
-    bool space_typed = false;
-    time_race(session, settings, samples, Race::words, game::advanced_word_factor,
-              {"pace.words.quiet", "pace.words.typing"},
-              [&] { space_typed = type_word_race_key(session, space_typed); });
-    record_memory_and_stop(session, samples, "memory.quilldrift");
+    pace_advanced(settings, samples, Recording::on, "");
+}
+
+void bench_pace_advanced_without_recording(const Settings& settings, Samples& samples) {
+    pace_advanced(settings, samples, Recording::off, ".no_history");
 }
 
 void bench_pace_beginning(const Settings& settings, Samples& samples) {
     Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::beginning);
+    reach_level_one(session, SkillLevel::beginning);
     skip_exercises(session);
     time_race(session, settings, samples, Race::letters, game::beginning_letter_factor,
               {"pace.letters.beginning", ""}, nullptr);
@@ -111,7 +122,7 @@ void bench_pace_loaded(const Settings& settings, Samples& samples) {
             "under load the benchmark could not take real-time priority; its own delays count");
     }
     Session session(quilldrift_command(settings));
-    reach_level_one(session, Skill::advanced);
+    reach_level_one(session, SkillLevel::advanced);
     time_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
               {"pace.letters.loaded", ""}, nullptr);
     reach_word_introduction(session);

@@ -1,7 +1,8 @@
-// The progress report on a database of 10,000 practice sessions: from the
-// spawn of the report to its last byte on an 80x25 terminal, SQLite's
-// loading, the queries and the drawing included. The database is filled
-// once per run in a folder of the benchmark's own.
+// `keyhaven --progress` on a database of 10,000 practice sessions: from the
+// spawn of the program to the report's last byte on an 80x25 terminal, the
+// program's start, SQLite's loading, the queries and the drawing included.
+// The probe fills the database once per run in a folder of the
+// benchmark's own.
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +22,10 @@ constexpr auto report_limit = std::chrono::seconds(10);
 
 fs::path probe(const Settings& settings) {
     return fs::absolute(settings.build / "bench" / "progress_report_probe");
+}
+
+fs::path keyhaven(const Settings& settings) {
+    return fs::absolute(settings.build / "keyhaven");
 }
 
 // The probe in a terminal of its own, run to its end; the arrival of its
@@ -50,8 +55,9 @@ void bench_progress_report(const Settings& settings, Samples& samples) {
          environment},
         fill_limit);
     for (int i = 0; i < settings.start_ups; ++i) {
-        const auto end = run_to_end(
-            session, {{probe(settings).string(), "report"}, state, environment}, report_limit);
+        const auto end =
+            run_to_end(session, {{keyhaven(settings).string(), "--progress"}, state, environment},
+                       report_limit);
         if (!end || !session->screen().contains("Most frequent confusions")) {
             fs::remove_all(state);
             throw ScriptError("no complete report:\n" + session->screen_dump());

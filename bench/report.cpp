@@ -89,6 +89,26 @@ Judge no_worse_than(const std::string& old, Measure measure) {
     };
 }
 
+// The figure with the progress recorded no worse than this one, measured
+// with recording off: what each takes beyond the bare echo typed beside it
+// (so that a machine busier in one part of the run than in another counts
+// for neither) within 5 % and the measuring's noise of 0.02 ms.
+Judge recorded_no_worse(const std::string& figure, const std::string& kind, Measure measure) {
+    constexpr double noise_ms = 0.02;
+    return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
+        const Summary with = summarise(samples.of(figure + "." + kind));
+        const Summary with_bare = summarise(samples.of(figure + ".bare." + kind));
+        const Summary off_bare = summarise(samples.of(figure + ".no_history.bare." + kind));
+        if (with.count == 0 || with_bare.count == 0 || off_bare.count == 0) {
+            return std::nullopt;
+        }
+        const auto of = [measure](const Summary& summary) {
+            return measure == Measure::median ? summary.median : summary.mean;
+        };
+        return of(with) - of(with_bare) <= (of(s) - of(off_bare)) * 1.05 + noise_ms;
+    };
+}
+
 // At most a share of the old build's largest figure in the same run.
 Judge share_of_old(const std::string& old, double share) {
     return [old, share](const Summary& s, const Samples& samples) -> std::optional<bool> {
@@ -131,7 +151,8 @@ void add_start_up(std::vector<Row>& rows) {
 
 // quilldrift's two places must do no worse than the old build in the same
 // run; keyhaven's echo must come within 0.05 ms of the bare echo and cost
-// at most 0.1 ms of CPU.
+// at most 0.1 ms of CPU. Recording the progress must cost none of them
+// anything: each is measured again with --no-history.
 void add_echo(std::vector<Row>& rows) {
     struct Place {
         std::string name, figure;
@@ -142,6 +163,7 @@ void add_echo(std::vector<Row>& rows) {
                                Place{"keyhaven typing loop", "echo.keyhaven", false}}) {
         const std::string bare = place.figure + ".bare";
         const std::string old = place.figure + ".old";
+        const std::string unrecorded = place.figure + ".no_history";
         rows.push_back(heading("Key to echo: " + place.name));
         rows.push_back({"key to echo", place.figure + ".echo", "ms", 3,
                         place.against_old ? "med <= old's + 5 %" : "med <= bare + 0.05 ms",
@@ -152,6 +174,10 @@ void add_echo(std::vector<Row>& rows) {
         if (place.against_old) {
             rows.push_back({"  old build", old + ".echo", "ms", 3, "", nullptr});
         }
+        rows.push_back({"  recording off", unrecorded + ".echo", "ms", 3,
+                        "med over bare: recorded <= this +5%",
+                        recorded_no_worse(place.figure, "echo", Measure::median)});
+        rows.push_back({"    its bare echo", unrecorded + ".bare.echo", "ms", 3, "", nullptr});
         rows.push_back({"key to echoed character (first chunk)", place.figure + ".character", "ms",
                         3, "", nullptr});
         rows.push_back({"  bare echo", bare + ".character", "ms", 3, "", nullptr});
@@ -166,6 +192,10 @@ void add_echo(std::vector<Row>& rows) {
         if (place.against_old) {
             rows.push_back({"  old build", old + ".cpu", "ms", 3, "", nullptr});
         }
+        rows.push_back({"  recording off", unrecorded + ".cpu", "ms", 3,
+                        "mean over bare: recorded <= this +5%",
+                        recorded_no_worse(place.figure, "cpu", Measure::mean)});
+        rows.push_back({"    its bare echo", unrecorded + ".bare.cpu", "ms", 3, "", nullptr});
         rows.push_back({"bytes per key", place.figure + ".bytes", "B", 0, "max <= 30 B",
                         max_at_most(30), "echo.%.bytes"});
         rows.push_back({"  bare echo", bare + ".bytes", "B", 0, "", nullptr});
@@ -218,10 +248,13 @@ void add_pace(std::vector<Row>& rows) {
                     "", nullptr});
     for (const std::string race : {"letters", "words"}) {
         const std::string race_name = race == "letters" ? "letter race" : "word race";
-        for (const Condition& condition : {Condition{"Advanced, no keys", "quiet"},
-                                           Condition{"Advanced, key every 50 ms", "typing"},
-                                           Condition{"Advanced, every core busy", "loaded"},
-                                           Condition{"Beginning, no keys", "beginning"}}) {
+        for (const Condition& condition :
+             {Condition{"Advanced, no keys", "quiet"},
+              Condition{"Advanced, no keys, recording off", "quiet.no_history"},
+              Condition{"Advanced, key every 50 ms", "typing"},
+              Condition{"Advanced, key every 50 ms, recording off", "typing.no_history"},
+              Condition{"Advanced, every core busy", "loaded"},
+              Condition{"Beginning, no keys", "beginning"}}) {
             rows.push_back({race_name + ", " + condition.name,
                             "pace." + race + "." + condition.suffix, "ratio", 4, "0.99 .. 1.01",
                             within(0.99, 1.01)});
@@ -275,8 +308,8 @@ std::vector<Row> table_rows(const Settings& settings) {
     add_race_length(rows);
     add_memory(rows);
     rows.push_back(heading("Progress report: spawn to last byte"));
-    rows.push_back({"--progress, 10,000 sessions", "progress.report", "ms", 2, "max <= 100 ms",
-                    max_at_most(100)});
+    rows.push_back({"keyhaven --progress, 10,000 sessions", "progress.report", "ms", 2,
+                    "max <= 100 ms", max_at_most(100)});
     add_libraries(rows);
     return rows;
 }

@@ -57,16 +57,20 @@ void reach_main_menu(Session& session) {
     step(session, " ", shows("Enter the number of your choice"), "main menu");
 }
 
-void choose_level_one(Session& session, Skill skill) {
+void choose_level_one(Session& session, SkillLevel skill_level) {
     session.type("1");
     step(session, " ", shows("Type in your (first or last) name"), "name prompt");
     session.type("b");
     step(session, " ", shows("Are you a Beginning, Intermediate or Advanced"), "skill question");
-    if (skill == Skill::advanced) {
-        step(session, "A", on_letter_introduction, "letter introduction");
-    } else {
-        step(session, "B", row_shows(11, "aaa sss ddd fff"), "exercise 1");
+    switch (skill_level) {
+        case SkillLevel::beginning:
+            return step(session, "B", row_shows(11, "aaa sss ddd fff"), "exercise 1");
+        case SkillLevel::intermediate:
+            return step(session, "I", row_shows(11, "asd sdf dfj"), "exercise 3");
+        case SkillLevel::advanced:
+            break;
     }
+    step(session, "A", on_letter_introduction, "letter introduction");
 }
 
 void skip_exercises(Session& session) {

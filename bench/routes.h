@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bench/session.h"
+#include "console/skill_level.h"
 #include "game/layout.h"
 
 namespace bench {
@@ -18,16 +19,16 @@ inline constexpr std::string_view f2 = "\x1bOQ";
 inline constexpr std::string_view enter = "\r";
 }  // namespace keys
 
-enum class Skill { beginning, advanced };
+using console::SkillLevel;
 
 // The title sequence has run and the start prompt waits.
 void reach_start_prompt(Session& session);
 // Space bar at the start prompt.
 void reach_main_menu(Session& session);
 // Level 1, player "b", at the skill level given; ends on the first page of
-// the level (the finger guide page with exercise 1, or Advanced players'
-// letter introduction).
-void choose_level_one(Session& session, Skill skill);
+// the level (the finger guide page with exercise 1 or 3, or Advanced
+// players' letter introduction).
+void choose_level_one(Session& session, SkillLevel skill_level);
 // Beginning: F1 through the four exercises to the letter introduction.
 void skip_exercises(Session& session);
 // "f" on an introduction page; returns when the race clock shows.

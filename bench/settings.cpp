@@ -1,6 +1,8 @@
 // The benchmark's arguments and the commands it starts.
 #include "bench/settings.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -9,11 +11,14 @@ namespace bench {
 
 namespace {
 
-const std::vector<std::string> program_environment = {
-    "TERM=xterm-256color",
-    "LANG=C.UTF-8",
-    "LC_ALL=C.UTF-8",
-};
+std::vector<std::string> program_environment() {
+    return {
+        "TERM=xterm-256color",
+        "LANG=C.UTF-8",
+        "LC_ALL=C.UTF-8",
+        "XDG_STATE_HOME=" + state_folder().string(),
+    };
+}
 
 void print_usage(const char* program) {
     std::cerr << "usage: " << program
@@ -31,9 +36,14 @@ void make_quick(Settings& settings) {
     settings.full_races = false;
 }
 
-Command program_command(const Settings& settings, const std::string& name) {
+Command program_command(const Settings& settings, const std::string& name,
+                        Recording recording = Recording::on) {
     const std::filesystem::path program = std::filesystem::absolute(settings.build / name);
-    return Command{{program.string()}, program.parent_path(), program_environment};
+    std::vector<std::string> arguments{program.string()};
+    if (recording == Recording::off) {
+        arguments.emplace_back("--no-history");
+    }
+    return Command{std::move(arguments), program.parent_path(), program_environment()};
 }
 
 }  // namespace
@@ -68,12 +78,12 @@ std::optional<Settings> parse_arguments(int argc, char** argv) {
     return settings;
 }
 
-Command quilldrift_command(const Settings& settings) {
-    return program_command(settings, "quilldrift");
+Command quilldrift_command(const Settings& settings, Recording recording) {
+    return program_command(settings, "quilldrift", recording);
 }
 
-Command keyhaven_command(const Settings& settings) {
-    return program_command(settings, "keyhaven");
+Command keyhaven_command(const Settings& settings, Recording recording) {
+    return program_command(settings, "keyhaven", recording);
 }
 
 std::optional<Command> old_quilldrift_command(const Settings& settings) {
@@ -94,7 +104,7 @@ std::optional<Command> peer_command(const Settings& settings, std::vector<std::s
         return std::nullopt;
     }
     return Command{std::move(arguments), std::filesystem::absolute(settings.build),
-                   program_environment};
+                   program_environment()};
 }
 
 }  // namespace
@@ -111,7 +121,22 @@ std::optional<Command> typespeed_command(const Settings& settings) {
 Command bare_echo_command(const Settings& settings) {
     return Command{{"/bin/sh", "-c", "stty raw -echo; printf R; exec cat"},
                    std::filesystem::absolute(settings.build),
-                   program_environment};
+                   program_environment()};
+}
+
+const std::filesystem::path& state_folder() {
+    static const std::filesystem::path folder = [] {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("typing-tutors-bench-state-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void remove_state_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(state_folder(), ignored);
 }
 
 }  // namespace bench

@@ -1,8 +1,9 @@
 // How long and how often the benchmark measures, and the commands it runs:
 // the two programs from the build folder (where SCORE.DTA and keyhaven.fil
-// lie), quilldrift of an old build, the peers and a bare echo, each in a
-// terminal of 80x25. Sound goes wherever the environment sends it: bench/run
-// starts a PulseAudio server of its own for the run.
+// lie), with their progress recorded or not, quilldrift of an old build,
+// the peers and a bare echo, each in a terminal of 80x25. The programs
+// record into a database of the benchmark's own, never the user's. Sound goes wherever the
+// environment sends it: bench/run starts a PulseAudio server of its own for the run.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "bench/pty_process.h"
+#include "console/progress_log.h"
 
 namespace bench {
 
@@ -31,8 +33,11 @@ struct Settings {
 // usage message) when the arguments make no sense.
 std::optional<Settings> parse_arguments(int argc, char** argv);
 
-Command quilldrift_command(const Settings& settings);
-Command keyhaven_command(const Settings& settings);
+using console::Recording;
+
+// Recording::off starts the program with --no-history.
+Command quilldrift_command(const Settings& settings, Recording recording = Recording::on);
+Command keyhaven_command(const Settings& settings, Recording recording = Recording::on);
 // quilldrift of the old build, when one was given.
 std::optional<Command> old_quilldrift_command(const Settings& settings);
 
@@ -44,5 +49,10 @@ std::optional<Command> typespeed_command(const Settings& settings);
 // `stty raw -echo; exec cat`: what the terminal itself costs an echo. It
 // writes "R" once it is ready.
 Command bare_echo_command(const Settings& settings);
+
+// The folder of the programs' progress database for this run, and its
+// removal at the end.
+const std::filesystem::path& state_folder();
+void remove_state_folder();
 
 }  // namespace bench

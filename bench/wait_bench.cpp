@@ -58,7 +58,7 @@ void bench_quilldrift_waits(const Settings& settings, Samples& samples) {
     record_idle(session, settings.idle_length, samples, "idle.start_prompt");
     reach_main_menu(session);
     record_idle(session, settings.idle_length, samples, "idle.main_menu");
-    choose_level_one(session, Skill::advanced);
+    choose_level_one(session, SkillLevel::advanced);
     untouched_race(session, settings, samples, Race::letters, game::advanced_letter_factor,
                    wrong_letter);
     session.expect(on_practice_pause, seconds(5), "practice pause");

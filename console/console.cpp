@@ -71,6 +71,16 @@ void Console::present() {
     }
 }
 
+void Console::record(const RaceRecord& race) {
+    present();
+    m_backend.progress_log().record(race);
+}
+
+void Console::record(const SessionRecord& session) {
+    present();
+    m_backend.progress_log().record(session);
+}
+
 // A function key that has a text delivers its first character now and the
 // rest on the following polls.
 Key Console::translate(Key key) {

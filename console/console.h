@@ -1,6 +1,7 @@
 // The console services that every screen of both programs talks to: the
 // text screen, the key poll with its function-key texts, the speaker, the
-// clock and date, the random numbers and the folders of the text files.
+// clock and date, the random numbers, the folders of the text files and the
+// records of progress.
 // Screens never reach past this class to a terminal, a sound device or the
 // system clock, so each of them runs headless in a test.
 #pragma once
@@ -10,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "file_lock.h"
 #include "keys.h"
 #include "numbers.h"
+#include "progress_record.h"
 #include "screen.h"
 #include "speaker.h"
 
@@ -70,6 +73,8 @@ class Console {
     // Clock and date.
     std::string clock_text();
     std::string date_text();
+    // The moment of the local calendar, for the time of a record.
+    LocalTime local_time() { return m_backend.local_now(); }
     SteadyTime steady_now() { return m_backend.steady_now(); }
     // When the clock text will next read differently.
     SteadyTime next_clock_change();
@@ -105,6 +110,22 @@ class Console {
     // Shows what was drawn now (done before every wait anyway).
     void present();
 
+    // Records of progress. Each is kept where the program waits for a key
+    // anyway; what was drawn is shown first, so that a slow database never
+    // holds back the screen. A record that cannot be kept never disturbs
+    // the program: the back end's log counts it for the end of the run.
+    void record(const RaceRecord& race);
+    void record(const SessionRecord& session);
+    // The record to keep should a signal end the program before the next
+    // call replaces it (nothing: none). It is kept only after the terminal
+    // is restored, never while the program runs.
+    void keep_if_interrupted(std::optional<SessionRecord> session) {
+        m_interruption_record = std::move(session);
+    }
+    const std::optional<SessionRecord>& interruption_record() const {
+        return m_interruption_record;
+    }
+
   private:
     Key translate(Key key);
     FileLock try_lock(const std::filesystem::path& folder);
@@ -118,6 +139,7 @@ class Console {
     TuneSettings m_tune_settings{};
     SpeakerQueue m_speaker_queue;
     Random m_random{};
+    std::optional<SessionRecord> m_interruption_record;
 };
 
 }  // namespace console

@@ -14,6 +14,9 @@
 
 namespace console {
 
+// Whether a run keeps records of progress (--no-history turns it off).
+enum class Recording { on, off };
+
 // Why records were not kept: how many were lost and the latest reason.
 struct SaveFailure {
     std::int64_t unsaved_records = 0;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "clock.h"
+#include "skill_level.h"
 
 namespace console {
 
-enum class SkillLevel { beginning, intermediate, advanced };
 enum class RaceKind { letters, words };
 
 // A wrong key that has no character of its own (a function or cursor key,
@@ -33,8 +33,8 @@ struct CharacterCount {
 };
 
 // Wrong keys typed for one character: `expected` is empty for keys typed
-// where no character was due (past the end of a practice line, after the
-// last character of a falling word).
+// where no character was due (past the end of a practice line). After the
+// last character of a falling word the space bar that confirms it is due.
 struct WrongKey {
     std::optional<unsigned char> expected;
     unsigned char typed = 0;

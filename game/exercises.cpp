@@ -100,7 +100,7 @@ GameScreen after_check(const GameState& state, const ExercisePage& page, CheckOu
         case CheckOutcome::menu:
             return GameScreen::main_menu;
         case CheckOutcome::last_page:
-            return page.drill_line == skill_row(state.skill).first_drill_line
+            return page.drill_line == skill_row(state.skill_level).first_drill_line
                        ? GameScreen::main_menu
                        : page.last_page;
         default:
@@ -114,7 +114,7 @@ GameScreen after_check(const GameState& state, const ExercisePage& page, CheckOu
 GameScreen exercise(console::Console& console, GameState& state, int number) {
     const ExercisePage& page = exercise_pages[static_cast<std::size_t>(number - 1)];
     draw_exercise_page(console, state, page);
-    const int first = skill_row(state.skill).first_drill_line;
+    const int first = skill_row(state.skill_level).first_drill_line;
     if (page.drill_line < first) {
         return exercise_pages[static_cast<std::size_t>(first - 1)].page;
     }
@@ -152,9 +152,9 @@ void draw_word_practice_page(console::Console& console, const GameState& state) 
     console.write_at(4, 2, "As soon as you type the word shown below, a");
     console.line_end();
     console.write("new word will appear.");
-    console.write_at(
-        7, 3,
-        "In all, " + std::to_string(skill_row(state.skill).practice_words) + " words will appear.");
+    console.write_at(7, 3,
+                     "In all, " + std::to_string(skill_row(state.skill_level).practice_words) +
+                         " words will appear.");
     console.write_at(instruction_row, 3,
                      "Please type the word which appears below, then press the SPACE BAR.");
     console.write_at(page_key_row, 1, exercise_page_key_line);
@@ -169,7 +169,7 @@ GameScreen word_practice_page(console::Console& console, GameState& state) {
     give_function_key(console, 1, f3_key);
     give_function_key(console, 2, word_practice_back_key);
     draw_word_practice_page(console, state);
-    for (int done = 0; done < skill_row(state.skill).practice_words; ++done) {
+    for (int done = 0; done < skill_row(state.skill_level).practice_words; ++done) {
         const int number = draw_item_number(console, state, words_per_level);
         const std::string expected = std::string(word(state.level, number)) + " ";
         console.write_at(expected_text_row, 1, expected);

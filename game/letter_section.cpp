@@ -10,6 +10,7 @@
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
+#include "game/race_record.h"
 #include "game/tables.h"
 
 namespace game {
@@ -82,7 +83,7 @@ RaceParameters letter_race_parameters(const GameState& state) {
         .numbers_drawn = state.pool_size,
         .falling_column = letter_column,
         .erase_text = " ",
-        .step_factor = skill_row(state.skill).letter_step_factor,
+        .step_factor = skill_row(state.skill_level).letter_step_factor,
         .warm_up = WarmUp::three_steps,
         .hit_points = 2,
         .arrow_column = letter_column,
@@ -104,11 +105,13 @@ class LetterRace final : public RaceSection {
         m_console.write_at(letter_banner_place.row, letter_banner_place.column,
                            std::string(banner_copies, m_target));
         m_console.write_at(slot_row, letter_column, std::string(1, m_target));
+        m_state.race_keys.came_up(target());
         return std::string(1, m_target);
     }
 
     KeyAnswer handle_key(console::Key key) override {
         if (key == console::keys::character(m_target)) {
+            m_state.race_keys.typed_right(target());
             return KeyAnswer::hit();
         }
         if (key == escape_key) {
@@ -124,10 +127,13 @@ class LetterRace final : public RaceSection {
         // can still be hit.
         m_console.beep();
         record_error(m_state, m_target);
+        m_state.race_keys.typed_wrong(target(), tallied_character(key));
         return KeyAnswer::go_on();
     }
 
   private:
+    unsigned char target() const { return static_cast<unsigned char>(m_target); }
+
     console::Console& m_console;
     GameState& m_state;
     char m_target = ' ';
@@ -172,7 +178,8 @@ GameScreen letter_introduction(console::Console& console, GameState& state) {
         const console::Key key = console.wait_key();
         if (key == f2_key) {
             hide_block_cursor(console);
-            return has_exercises(state.skill) ? GameScreen::exercise_4 : GameScreen::main_menu;
+            return has_exercises(state.skill_level) ? GameScreen::exercise_4
+                                                    : GameScreen::main_menu;
         }
         if (key == escape_key) {
             hide_block_cursor(console);
@@ -190,8 +197,13 @@ GameScreen letter_race(console::Console& console, GameState& state) {
     FallingRace race(console, state, letter_race_parameters(state));
     state.error_count = 0;
     state.score = 0;
+    start_race_record(state, console::RaceKind::letters);
     LetterRace letters(console, state);
-    return race.run(letters);
+    const GameScreen next = race.run(letters);
+    if (next != GameScreen::letter_results) {
+        drop_race_record(state);
+    }
+    return next;
 }
 
 GameScreen letter_results(console::Console& console, GameState& state) {
@@ -200,6 +212,7 @@ GameScreen letter_results(console::Console& console, GameState& state) {
     write_level_heading(console, results_heading, "LEVEL", state.level, " LETTERS");
     console.line_end();
     write_score_line(console, state);
+    record_race(console, state, console::RaceKind::letters);
     if (state.error_count == 0) {
         state.finished_section = FinishedSection::letters;
         return GameScreen::congratulations_page;

@@ -75,7 +75,7 @@ std::optional<GameScreen> congratulations_answer(console::Key key, GameState& st
 }  // namespace
 
 GameScreen level_start(const GameState& state) {
-    return skill_row(state.skill).finger_guide_page == FingerGuidePage::shown
+    return skill_row(state.skill_level).finger_guide_page == FingerGuidePage::shown
                ? GameScreen::finger_guide_page
                : GameScreen::letter_introduction;
 }
@@ -94,12 +94,13 @@ GameScreen finger_guide_page(console::Console& console, GameState& state) {
     console.write(placement_right);
     console.line_end();
     draw_finger_guide_lines(console, state.level);
-    return has_exercises(state.skill) ? GameScreen::exercise_1 : GameScreen::letter_introduction;
+    return has_exercises(state.skill_level) ? GameScreen::exercise_1
+                                            : GameScreen::letter_introduction;
 }
 
 GameScreen after_letter_branch(console::Console&, GameState& state) {
-    return has_word_practice(state.skill) ? GameScreen::word_practice_page
-                                          : GameScreen::word_introduction;
+    return has_word_practice(state.skill_level) ? GameScreen::word_practice_page
+                                                : GameScreen::word_introduction;
 }
 
 // Drawn below the results that sent it, without clearing; a key pressed

@@ -1,4 +1,7 @@
 // quilldrift: the falling-letters typing game, in the terminal.
+#include <cstdio>
+
+#include "console/progress/report.h"
 #include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "game/game.h"
@@ -11,7 +14,8 @@ constexpr console::ProgramSyntax syntax{
     "A touch-typing game in sixteen levels: letters and words fall down the\n"
     "screen and must be typed before they land. It runs full-screen, in a\n"
     "terminal of at least 80 columns and 25 rows, and keeps its top-ten table\n"
-    "in SCORE.DTA.",
+    "in SCORE.DTA and a record of every race in the progress database of both\n"
+    "tutors, which --progress shows.",
 };
 
 }  // namespace
@@ -21,7 +25,11 @@ int main(int argc, char** argv) {
     if (line.exit_status) {
         return *line.exit_status;
     }
+    if (line.options.run == console::RunKind::progress_report) {
+        return progress::print_progress_report(progress::Program::quilldrift,
+                                               line.options.report_format, stdout);
+    }
     return console::run_program(
         syntax.program_name, [](console::Console& console) { game::run_game(console); },
-        line.options.sound);
+        line.options.sound, line.options.recording);
 }

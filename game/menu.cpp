@@ -117,10 +117,10 @@ void read_player_name(console::Console& console, GameState& state) {
     state.player_name = typed_name(state, count);
 }
 
-std::optional<Skill> skill_for(console::Key key) {
+std::optional<SkillLevel> skill_level_for(console::Key key) {
     for (const SkillRow& row : skill_rows) {
         if (console::keys::either_case(key, row.key)) {
-            return row.skill;
+            return row.skill_level;
         }
     }
     return std::nullopt;
@@ -128,12 +128,12 @@ std::optional<Skill> skill_for(console::Key key) {
 
 // The answer is not echoed; a wrong key is refused and the question
 // written again below.
-Skill read_skill_level(console::Console& console) {
+SkillLevel read_skill_level(console::Console& console) {
     for (;;) {
         write_line(console, skill_question);
         write_line(console, asterisk_row);
-        if (const auto skill = skill_for(console.wait_key())) {
-            return *skill;
+        if (const auto skill_level = skill_level_for(console.wait_key())) {
+            return *skill_level;
         }
         console.beep();
         write_line(console, skill_refusal);
@@ -161,7 +161,7 @@ GameScreen main_menu(console::Console& console, GameState& state) {
     console.line_end();
     console.line_end();
     write_line(console, asterisk_row);
-    state.skill = read_skill_level(console);
+    state.skill_level = read_skill_level(console);
     return level_start(state);
 }
 

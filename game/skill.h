@@ -7,9 +7,11 @@
 #include <array>
 #include <cstddef>
 
+#include "console/skill_level.h"
+
 namespace game {
 
-enum class Skill { beginning, intermediate, advanced };
+using console::SkillLevel;
 
 // The skill levels' step factors, of the letter race and of the word race.
 inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;
@@ -19,7 +21,7 @@ inline constexpr float advanced_letter_factor = 10, advanced_word_factor = 80;
 enum class FingerGuidePage { shown, skipped };
 
 struct SkillRow {
-    Skill skill;
+    SkillLevel skill_level;
     char key;  // the menu's answer, upper case; the lower case is taken as well
     float letter_step_factor;
     float word_step_factor;
@@ -29,24 +31,24 @@ struct SkillRow {
 };
 
 inline constexpr std::array<SkillRow, 3> skill_rows{{
-    {Skill::beginning, 'B', beginning_letter_factor, beginning_word_factor, 1, 10,
+    {SkillLevel::beginning, 'B', beginning_letter_factor, beginning_word_factor, 1, 10,
      FingerGuidePage::shown},
-    {Skill::intermediate, 'I', intermediate_letter_factor, intermediate_word_factor, 3, 5,
+    {SkillLevel::intermediate, 'I', intermediate_letter_factor, intermediate_word_factor, 3, 5,
      FingerGuidePage::shown},
-    {Skill::advanced, 'A', advanced_letter_factor, advanced_word_factor, 0, 0,
+    {SkillLevel::advanced, 'A', advanced_letter_factor, advanced_word_factor, 0, 0,
      FingerGuidePage::skipped},
 }};
 
-constexpr const SkillRow& skill_row(Skill skill) {
-    return skill_rows[static_cast<std::size_t>(skill)];
+constexpr const SkillRow& skill_row(SkillLevel skill_level) {
+    return skill_rows[static_cast<std::size_t>(skill_level)];
 }
 
 // Whether the player types opening exercises, and the word practice page.
-constexpr bool has_exercises(Skill skill) {
-    return skill_row(skill).first_drill_line > 0;
+constexpr bool has_exercises(SkillLevel skill_level) {
+    return skill_row(skill_level).first_drill_line > 0;
 }
-constexpr bool has_word_practice(Skill skill) {
-    return skill_row(skill).practice_words > 0;
+constexpr bool has_word_practice(SkillLevel skill_level) {
+    return skill_row(skill_level).practice_words > 0;
 }
 
 }  // namespace game

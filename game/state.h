@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "console/progress_record.h"
 #include "game/skill.h"
 
 namespace game {
@@ -31,7 +32,7 @@ struct GameState {
     int level = 1;
     int pool_size = 8;
     std::string player_name = " ";
-    Skill skill = Skill::beginning;
+    SkillLevel skill_level = SkillLevel::beginning;
 
     float score = 0;
     float best_score = 0;
@@ -50,6 +51,11 @@ struct GameState {
     // Characters of the words completed in the word race, each with its
     // space; replaced by the words per minute on the word results page.
     float typed_count = 0;
+    // The keys of the latest race, tallied in memory for its record, and
+    // its kind while it has not been recorded: set at the race's set-up,
+    // cleared once its results page has recorded it.
+    console::KeyTally race_keys;
+    std::optional<console::RaceKind> unrecorded_race;
 
     int last_drawn_index = 0;
     int marked_rank = 0;  // 0 until a result enters the top-ten table

@@ -11,6 +11,7 @@
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
+#include "game/race_record.h"
 #include "game/tables.h"
 
 namespace game {
@@ -59,8 +60,8 @@ void write_rows(console::Console& console, const auto& rows) {
 // practice page, which Advanced players never see, or else to the letter
 // results.
 GameScreen page_before_words(const GameState& state) {
-    return has_word_practice(state.skill) ? GameScreen::word_practice_page
-                                          : GameScreen::letter_results;
+    return has_word_practice(state.skill_level) ? GameScreen::word_practice_page
+                                                : GameScreen::letter_results;
 }
 
 // The keys that the two pages before the race share; nothing for a key
@@ -94,7 +95,7 @@ RaceParameters word_race_parameters(const GameState& state) {
         .numbers_drawn = words_per_level,
         .falling_column = word_column,
         .erase_text = "       ",
-        .step_factor = skill_row(state.skill).word_step_factor,
+        .step_factor = skill_row(state.skill_level).word_step_factor,
         .warm_up = WarmUp::none,
         .hit_points = 10,
         .arrow_column = word_arrow_column,
@@ -121,6 +122,7 @@ class WordRace final : public RaceSection {
         m_console.write_at(word_slot_place.row, word_slot_place.column, std::string(8, ' '));
         m_console.write_at(slot_row, word_column, m_word);
         m_console.write_at(echo_row, word_column, std::string(18, ' '));
+        tally_came_up();
         return m_word;
     }
 
@@ -131,6 +133,7 @@ class WordRace final : public RaceSection {
         m_console.write_at(echo_row, word_column - 1 + m_position, key.text());
         if (key == console::keys::space && complete()) {
             m_state.typed_count += static_cast<float>(m_position);
+            m_state.race_keys.typed_right(' ');
             return KeyAnswer::hit();
         }
         if (key == f1_key) {
@@ -140,11 +143,14 @@ class WordRace final : public RaceSection {
             return KeyAnswer::leave(GameScreen::word_introduction);
         }
         if (!complete() && key == console::keys::character(expected())) {
+            m_state.race_keys.typed_right(static_cast<unsigned char>(expected()));
             ++m_position;
             return KeyAnswer::go_on();
         }
         m_console.beep();
-        record_error(m_state, complete() ? ' ' : expected());
+        const char due = complete() ? ' ' : expected();
+        record_error(m_state, due);
+        m_state.race_keys.typed_wrong(static_cast<unsigned char>(due), tallied_character(key));
         return KeyAnswer::go_on();
     }
 
@@ -154,6 +160,15 @@ class WordRace final : public RaceSection {
     // blank: the space bar was what was expected.
     bool complete() const { return m_position == static_cast<int>(m_word.size()) + 1; }
     char expected() const { return m_word[static_cast<std::size_t>(m_position - 1)]; }
+
+    // A word is typed with the space bar that confirms it, so the space
+    // comes up with every word as its characters do.
+    void tally_came_up() {
+        for (const char character : m_word) {
+            m_state.race_keys.came_up(static_cast<unsigned char>(character));
+        }
+        m_state.race_keys.came_up(' ');
+    }
 
     // Five copies on a blank row 1, so that nothing of a longer word stays.
     void write_banner() {
@@ -245,8 +260,13 @@ GameScreen word_additional_instructions(console::Console& console, GameState& st
 GameScreen word_race(console::Console& console, GameState& state) {
     set_up_word_race(console, state);
     FallingRace race(console, state, word_race_parameters(state));
+    start_race_record(state, console::RaceKind::words);
     WordRace words(console, state);
-    return race.run(words);
+    const GameScreen next = race.run(words);
+    if (next != GameScreen::word_results) {
+        drop_race_record(state);
+    }
+    return next;
 }
 
 GameScreen word_results(console::Console& console, GameState& state) {
@@ -254,6 +274,7 @@ GameScreen word_results(console::Console& console, GameState& state) {
     write_level_heading(console, results_heading, "LEVEL", state.level, " WORDS");
     console.line_end();
     write_score_lines(console, state);
+    record_race(console, state, console::RaceKind::words);
     if (state.error_count == 0) {
         state.finished_section = FinishedSection::words;
         return GameScreen::congratulations_page;

@@ -8,6 +8,7 @@
 #include "practice/key_reader.h"
 #include "practice/layout.h"
 #include "practice/practice_file.h"
+#include "practice/session_record.h"
 
 namespace practice {
 
@@ -111,6 +112,7 @@ PracticeScreen closing_screen(console::Console& console, ProgramValues& values) 
     write_all(console, closing_message);
     draw_exit_hint(console);
     draw_figure(console);
+    record_session(console, values);
     if (read_until_enter(console, values) == ReaderOutcome::closing_screen) {
         return PracticeScreen::closing_screen;
     }

@@ -9,9 +9,9 @@
 namespace practice {
 
 // Closes the practice file and turns the halt switch off, draws the
-// closing message and the figure and waits for Enter; ESC draws the screen
-// again. After Enter the screen is scrolled so that the final statistics
-// stand on rows 1 and 2, and the program ends.
+// closing message and the figure, records the session the first time, and
+// waits for Enter; ESC draws the screen again. After Enter the screen is scrolled so that the final
+// statistics stand on rows 1 and 2, and the program ends.
 PracticeScreen closing_screen(console::Console& console, ProgramValues& values);
 
 }  // namespace practice

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "console/progress/report.h"
 #include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "practice/keyhaven.h"
@@ -21,7 +23,8 @@ constexpr console::ProgramSyntax syntax{
     "Line-typing practice with a live statistics panel. It runs full-screen, in\n"
     "a terminal of at least 80 columns and 25 rows. The practice lines come\n"
     "from FILE, or else from the first keyhaven.fil found in the current\n"
-    "folder, the program's folder and the data folders.",
+    "folder, the program's folder and the data folders. Each session is\n"
+    "recorded in the progress database of both tutors, which --progress shows.",
 };
 
 // Why the file named on the command line cannot be practised, or nothing
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
     if (line.exit_status) {
         return *line.exit_status;
     }
+    if (line.options.run == console::RunKind::progress_report) {
+        return progress::print_progress_report(progress::Program::keyhaven,
+                                               line.options.report_format, stdout);
+    }
     std::optional<std::filesystem::path> chosen_file;
     if (line.options.operand) {
         chosen_file = *line.options.operand;
@@ -60,5 +67,5 @@ int main(int argc, char** argv) {
     return console::run_program(
         syntax.program_name,
         [&](console::Console& console) { practice::run_keyhaven(console, chosen_file); },
-        line.options.sound);
+        line.options.sound, line.options.recording);
 }

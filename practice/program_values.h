@@ -1,6 +1,7 @@
 // The program-wide values of keyhaven: one record for the whole run that
-// carries the halt switch, the time base, the run's totals and the practice
-// file from one screen to the next.
+// carries the halt switch, the time base, the run's totals, the keys for
+// the record of the session and the practice file from one screen to the
+// next.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "console/keys.h"
 #include "console/line_stream.h"
+#include "console/progress_record.h"
 #include "practice/typing_time.h"
 
 namespace practice {
@@ -21,6 +23,10 @@ enum class HaltSwitch { off, on };
 // How the run ends: the practice file missing or unreadable is a failure,
 // told on the screen and in the exit status.
 enum class ProgramEnding { normal, file_failure };
+
+// Whether the closing screen has recorded the session; ESC draws the
+// screen again, which must not record it twice.
+enum class SessionRecordState { open, recorded };
 
 // The number fields of the statistics panel.
 enum class PanelField { keystroke_total, error_total, accuracy, words_per_minute };
@@ -43,6 +49,12 @@ struct ProgramValues {
     // As last computed at an Enter; 0 until then.
     float accuracy = 0;
     float words_per_minute = 0;
+    // The typing time worked out at the last Enter, in seconds.
+    float typing_seconds = 0;
+    // Every key compared with a practice line, for the record of the
+    // session.
+    console::KeyTally key_tally;
+    SessionRecordState session_record = SessionRecordState::open;
     // How many columns each panel field took when it was last written (6
     // on the title screen); a value too large for its field widens it.
     std::array<std::size_t, panel_field_count> panel_field_widths{6, 6, 6, 6};

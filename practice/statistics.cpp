@@ -3,6 +3,7 @@
 
 #include "console/numbers.h"
 #include "practice/layout.h"
+#include "practice/session_record.h"
 
 namespace practice {
 
@@ -88,10 +89,12 @@ void update_statistics(console::Console& console, ProgramValues& values) {
     write_date(console);
     values.accuracy = accuracy_of(values.keystroke_total, values.error_total, values.accuracy);
     write_field(console, values, PanelField::accuracy, console::decimal_field(values.accuracy));
-    const float seconds = typing_seconds(values.time_base, clock_time_of(console.clock_text()));
-    values.words_per_minute = words_per_minute(values.word_total, seconds, values.words_per_minute);
+    values.typing_seconds = typing_seconds(values.time_base, clock_time_of(console.clock_text()));
+    values.words_per_minute =
+        words_per_minute(values.word_total, values.typing_seconds, values.words_per_minute);
     write_field(console, values, PanelField::words_per_minute,
                 console::decimal_field(values.words_per_minute));
+    keep_for_interruption(console, values);
 }
 
 }  // namespace practice

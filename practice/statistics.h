@@ -28,7 +28,8 @@ void write_keystroke_total(console::Console& console, ProgramValues& values);
 void write_error_total(console::Console& console, ProgramValues& values);
 
 // At every Enter: the date, the accuracy and the words per minute are
-// computed and written again.
+// computed and written again, and the session as it now stands is kept
+// for an end by a signal.
 void update_statistics(console::Console& console, ProgramValues& values);
 
 }  // namespace practice

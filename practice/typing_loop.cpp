@@ -4,6 +4,7 @@
 #include "practice/key_reader.h"
 #include "practice/layout.h"
 #include "practice/practice_file.h"
+#include "practice/session_record.h"
 #include "practice/statistics.h"
 
 namespace practice {
@@ -94,6 +95,7 @@ void key_step(console::Console& console, ProgramValues& values, TypedLine& line,
     if (line.column() >= last_column) {
         return;
     }
+    tally_key(values.key_tally, line.expected(), key);
     echo_key(console, values, line, key);
     console.set_colour(console::bright_colours);
     console.write_at(typed_line_row, line.column() + 1, typing_marker);

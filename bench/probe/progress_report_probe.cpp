@@ -1,16 +1,14 @@
 // The progress report's probe: fills a database with practice sessions as
-// keyhaven records them, and prints keyhaven's report from it as
-// `--progress` does, so the benchmark can time the report on a large
-// database as a whole process.
+// keyhaven records them, so that the benchmark can time `keyhaven
+// --progress` on a large database.
 //
 //   progress_report_probe fill FILE COUNT   COUNT sessions, 25 a day up to today
-//   progress_report_probe report            the report from $XDG_STATE_HOME
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "console/progress/progress_store.h"
-#include "console/progress/report.h"
+#include "console/progress/report.h"  // local_time_now
 
 namespace {
 
@@ -83,10 +81,6 @@ int main(int argc, char** argv) {
     if (mode == "fill" && argc == 4) {
         return fill(argv[2], std::atoi(argv[3]));
     }
-    if (mode == "report" && argc == 2) {
-        return progress::print_progress_report(progress::Program::keyhaven,
-                                               progress::ReportFormat::text, stdout);
-    }
-    std::fprintf(stderr, "usage: %s fill FILE COUNT | report\n", argv[0]);
+    std::fprintf(stderr, "usage: %s fill FILE COUNT\n", argv[0]);
     return 2;
 }

@@ -1,6 +1,7 @@
-// The two programs that keep records in the one database of a player, and
-// the names the database, the report and its JSON give to programs, skill
-// levels and race kinds: one spelling of each, in one place.
+// The two programs that keep records in the one database of a player, the
+// two forms of their report, and the names the database, the report and
+// its JSON give to programs, skill levels and race kinds: one spelling of
+// each, in one place.
 #pragma once
 
 #include <array>
@@ -11,6 +12,9 @@
 namespace progress {
 
 enum class Program { quilldrift, keyhaven };
+
+// How `--progress` writes the report: text for the reader, or JSON.
+enum class ReportFormat { text, json };
 
 constexpr std::string_view program_name(Program program) {
     return program == Program::quilldrift ? "quilldrift" : "keyhaven";

@@ -15,8 +15,6 @@
 
 namespace progress {
 
-enum class ReportFormat { text, json };
-
 // Prints the program's report from this user's database to `out`. Returns
 // the exit status: 0 (an empty database says so in one line), or 1 after
 // one line on `errors` when the database cannot be read or `out` cannot be

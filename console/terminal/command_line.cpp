@@ -33,6 +33,21 @@ std::optional<std::string> set_quiet(ProgramOptions& options, std::string_view) 
     return std::nullopt;
 }
 
+std::optional<std::string> set_no_history(ProgramOptions& options, std::string_view) {
+    options.recording = Recording::off;
+    return std::nullopt;
+}
+
+std::optional<std::string> set_progress(ProgramOptions& options, std::string_view) {
+    options.run = RunKind::progress_report;
+    return std::nullopt;
+}
+
+std::optional<std::string> set_json(ProgramOptions& options, std::string_view) {
+    options.report_format = progress::ReportFormat::json;
+    return std::nullopt;
+}
+
 constexpr std::array option_table{
     OptionRow{"quiet",
               'q',
@@ -41,6 +56,27 @@ constexpr std::array option_table{
               OptionKind::setting,
               set_quiet,
               "play no tones and ring no terminal bell"},
+    OptionRow{"no-history",
+              '\0',
+              Argument::none,
+              {},
+              OptionKind::setting,
+              set_no_history,
+              "keep no record of progress for this run"},
+    OptionRow{"progress",
+              '\0',
+              Argument::none,
+              {},
+              OptionKind::setting,
+              set_progress,
+              "print your progress (speed, accuracy, keys missed) and end"},
+    OptionRow{"json",
+              '\0',
+              Argument::none,
+              {},
+              OptionKind::setting,
+              set_json,
+              "with --progress: write the same figures as JSON"},
     OptionRow{
         "help", '\0', Argument::none, {}, OptionKind::help, nullptr, "show this help and end"},
     OptionRow{"version",
@@ -142,6 +178,9 @@ class Reader {
         }
         if (!m_result.exit_status) {
             take_operands();
+        }
+        if (!m_result.exit_status) {
+            check_progress_report();
         }
         return m_result;
     }
@@ -264,6 +303,19 @@ class Reader {
         }
         if (!m_operands.empty()) {
             m_result.options.operand = m_operands.front();
+        }
+    }
+
+    // The report is printed instead of the program, so the options that
+    // shape it make no sense alone, nor a file to practise beside it.
+    void check_progress_report() {
+        const ProgramOptions& options = m_result.options;
+        const bool report = options.run == RunKind::progress_report;
+        if (!report && options.report_format == progress::ReportFormat::json) {
+            return usage_error("option '--json' goes only with '--progress'");
+        }
+        if (report && options.operand) {
+            usage_error("option '--progress' takes no " + std::string(m_syntax.operand_name));
         }
     }
 

@@ -11,13 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "console/progress/names.h"
+#include "console/progress_log.h"
 #include "console/terminal/sound_choice.h"
 
 namespace console {
 
+// What a run does: the program on its screen, or the report of the
+// player's progress on standard output (--progress).
+enum class RunKind { program, progress_report };
+
 // What the options chose for the run.
 struct ProgramOptions {
     Sound sound = Sound::tones;
+    Recording recording = Recording::on;
+    RunKind run = RunKind::program;
+    progress::ReportFormat report_format = progress::ReportFormat::text;
     // The operand, when the program takes one and it was given.
     std::optional<std::string> operand;
 };
@@ -40,7 +49,8 @@ struct CommandLine {
 
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
-// one line and the usage hint to `errors`.
+// one line and the usage hint to `errors`. --json goes only with
+// --progress, and the report takes no operand.
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors);
 

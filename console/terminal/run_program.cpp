@@ -5,10 +5,12 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "console/error_stop.h"
+#include "console/progress/database_log.h"
 #include "console/terminal/final_screen.h"
 #include "console/terminal/terminal_backend.h"
 
@@ -25,17 +27,19 @@ struct Ending {
     Charset charset = Charset::ascii;
     std::string message;
     int signal = 0;
+    // What the program left to record should a signal end it.
+    std::optional<SessionRecord> interruption_record;
 };
 
 Ending ending_of(EndingKind kind, const Console& console, Charset charset, std::string message) {
-    return Ending{kind, console.screen(), charset, std::move(message), 0};
+    return Ending{kind, console.screen(), charset, std::move(message), 0, std::nullopt};
 }
 
 // The back end and the console live only inside this function, so the
 // terminal is put back before the caller prints anything.
-Ending run_in_terminal(std::string_view program_name, Sound sound,
+Ending run_in_terminal(std::string_view program_name, Sound sound, ProgressLog& progress_log,
                        const std::function<void(Console&)>& program) {
-    TerminalBackend backend{std::string(program_name), sound};
+    TerminalBackend backend{std::string(program_name), sound, progress_log};
     Console console(backend);
     const Charset charset = backend.charset();
     try {
@@ -46,8 +50,12 @@ Ending run_in_terminal(std::string_view program_name, Sound sound,
     } catch (const ErrorStop& error) {
         return ending_of(EndingKind::error_stop, console, charset, error.report());
     } catch (const ProgramInterrupted& interruption) {
-        return Ending{
-            EndingKind::interrupted, std::nullopt, charset, {}, interruption.signal_number()};
+        Ending ending;
+        ending.kind = EndingKind::interrupted;
+        ending.charset = charset;
+        ending.signal = interruption.signal_number();
+        ending.interruption_record = console.interruption_record();
+        return ending;
     } catch (const std::exception& error) {
         return ending_of(EndingKind::failure, console, charset, error.what());
     } catch (...) {
@@ -58,6 +66,11 @@ Ending run_in_terminal(std::string_view program_name, Sound sound,
 void print_last_screen(const Ending& ending) {
     const std::string text = final_screen_text(*ending.last_screen, ending.charset);
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void print_program_line(std::string_view program_name, const std::string& text) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_name.size()), program_name.data(),
+                 text.c_str());
 }
 
 // Program end: the last screen, then the program end's line end. Error
@@ -74,8 +87,7 @@ int finish(const Ending& ending, std::string_view program_name) {
             std::fputs("\n", stdout);
             std::fflush(stdout);
             if (!ending.message.empty()) {
-                std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_name.size()),
-                             program_name.data(), ending.message.c_str());
+                print_program_line(program_name, ending.message);
             }
             return 1;
         case EndingKind::error_stop:
@@ -85,20 +97,54 @@ int finish(const Ending& ending, std::string_view program_name) {
             return 1;
         case EndingKind::interrupted:
             std::fflush(stdout);
-            raise_with_default_action(ending.signal);
             return 128 + ending.signal;
         case EndingKind::failure:
             break;
     }
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program_name.size()), program_name.data(),
-                 ending.message.c_str());
+    print_program_line(program_name, ending.message);
     return 2;
+}
+
+// The database is written only now that the terminal is back to normal,
+// so that a signal ends the screen at once.
+void keep_interruption_record(const Ending& ending, ProgressLog& progress_log) {
+    if (ending.kind == EndingKind::interrupted && ending.interruption_record) {
+        progress_log.record(*ending.interruption_record);
+    }
+}
+
+std::unique_ptr<ProgressLog> progress_log_for(Recording recording) {
+    if (recording == Recording::off) {
+        return std::make_unique<NoProgressLog>();
+    }
+    return std::make_unique<progress::DatabaseLog>();
+}
+
+// The records lost are told after everything else the ending prints, and
+// a signal's own end comes last of all.
+int run_with_log(std::string_view program_name, const std::function<void(Console&)>& program,
+                 Sound sound, ProgressLog& progress_log) {
+    Ending ending;
+    try {
+        ending = run_in_terminal(program_name, sound, progress_log, program);
+    } catch (const std::exception& error) {  // the terminal could not be taken
+        ending = Ending{EndingKind::failure, std::nullopt, Charset::ascii, error.what(), 0, {}};
+    }
+    const int status = finish(ending, program_name);
+    keep_interruption_record(ending, progress_log);
+    if (const auto failure = progress_log.failure()) {
+        print_program_line(program_name, failure_line(*failure));
+    }
+    if (ending.kind == EndingKind::interrupted) {
+        raise_with_default_action(ending.signal);
+    }
+    return status;
 }
 
 }  // namespace
 
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
-                Sound sound) {
+                Sound sound, Recording recording) {
     std::setlocale(LC_ALL, "");
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         std::fprintf(stderr,
@@ -107,13 +153,8 @@ int run_program(std::string_view program_name, const std::function<void(Console&
                      static_cast<int>(program_name.size()), program_name.data());
         return 2;
     }
-    Ending ending;
-    try {
-        ending = run_in_terminal(program_name, sound, program);
-    } catch (const std::exception& error) {  // the terminal could not be taken
-        ending = Ending{EndingKind::failure, std::nullopt, Charset::ascii, error.what(), 0};
-    }
-    return finish(ending, program_name);
+    const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
+    return run_with_log(program_name, program, sound, *progress_log);
 }
 
 }  // namespace console

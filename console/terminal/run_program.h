@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/progress_log.h"
 #include "console/terminal/sound_choice.h"
 
 namespace console {
@@ -15,7 +16,12 @@ namespace console {
 // exit status: 0 at program end, 1 after an error stop or a program end
 // after a failure (ProgramFailed), 2 when the terminal cannot be used, and
 // the signal's own status (128 + its number) when a signal ends it.
+// Records of progress go to the player's database, or nowhere with
+// Recording::off. After the terminal is restored the run keeps the record
+// a signal left (Console::keep_if_interrupted), and when records were lost
+// it says so in one line on standard error, "<program>: progress was not
+// saved: <reason>"; the exit status stays what the ending makes it.
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
-                Sound sound = Sound::tones);
+                Sound sound = Sound::tones, Recording recording = Recording::on);
 
 }  // namespace console

@@ -39,8 +39,9 @@ void ring_bell() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
+TerminalBackend::TerminalBackend(std::string program_name, Sound sound, ProgressLog& progress_log)
     : m_program_name(std::move(program_name)),
+      m_progress_log(progress_log),
       m_painter(m_curses.charset(), m_curses.output_fd()),
       m_speaker(speaker_for(sound, ring_bell)),
       m_keys(terminfo_key_strings()) {}

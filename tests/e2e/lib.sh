@@ -22,6 +22,10 @@ E2E_PANE="main"
 E2E_PATIENCE=${E2E_PATIENCE:-60}
 mkdir -p "$E2E_WORK" "$E2E_LOGS"
 
+# The programs record progress into a database of the test's own, never the
+# tester's.
+export XDG_STATE_HOME="$E2E_ROOT/state"
+
 # An instrumented build writes its reports here instead of onto the pane.
 export ASAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:detect_leaks=1"
 export UBSAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:print_stacktrace=1"

@@ -62,7 +62,7 @@ class ExercisesTest : public GameTest {
         return count;
     }
 
-    void become_intermediate() { state.skill = Skill::intermediate; }
+    void become_intermediate() { state.skill_level = SkillLevel::intermediate; }
 };
 
 // --- Keystroke check ---------------------------------------------------------
@@ -359,7 +359,7 @@ TEST_F(ExercisesTest, WordPracticeTypesTenOrFiveWords) {
         player.level = 9;
         player.last_drawn_index = 7;
         if (c.intermediate) {
-            player.skill = Skill::intermediate;
+            player.skill_level = SkillLevel::intermediate;
         }
         for (const console::Key key : practice_words(player, c.words)) {
             fresh.backend.press(key);

@@ -42,7 +42,7 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
     struct Case {
         const char* name;
         GameScreen race;
-        Skill skill;
+        SkillLevel skill;
         int column;
         std::vector<int> windows;  // polls of the first fall steps of the race
     };
@@ -50,22 +50,30 @@ TEST(FallPace, EveryStepLastsItsWindowOfKeyPolls) {
         // Warm-up factors 3, 2, 1, then 1: 100 x 3 x 0.8 = 240 polls.
         {"Beginning letters",
          GameScreen::letter_race,
-         Skill::beginning,
+         SkillLevel::beginning,
          letter_column,
          {240, 160, 80, 80, 80}},
         {"Intermediate letters",
          GameScreen::letter_race,
-         Skill::intermediate,
+         SkillLevel::intermediate,
          letter_column,
          {120, 80, 40, 40}},
         {"Advanced letters",
          GameScreen::letter_race,
-         Skill::advanced,
+         SkillLevel::advanced,
          letter_column,
          {24, 16, 8, 8}},
-        {"Beginning words", GameScreen::word_race, Skill::beginning, word_column, {400, 400, 400}},
-        {"Intermediate words", GameScreen::word_race, Skill::intermediate, word_column, {200, 200}},
-        {"Advanced words", GameScreen::word_race, Skill::advanced, word_column, {64, 64, 64}},
+        {"Beginning words",
+         GameScreen::word_race,
+         SkillLevel::beginning,
+         word_column,
+         {400, 400, 400}},
+        {"Intermediate words",
+         GameScreen::word_race,
+         SkillLevel::intermediate,
+         word_column,
+         {200, 200}},
+        {"Advanced words", GameScreen::word_race, SkillLevel::advanced, word_column, {64, 64, 64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +143,7 @@ TEST_F(RaceTest, FallStepsEndOnScheduleWhateverHappensInThem) {
 // next row with whole steps: it neither jumps over the rows it missed nor
 // runs steps that leave no time to type.
 TEST_F(RaceTest, StalledRaceGoesOnRowByRowWithWholeSteps) {
-    set_skill(Skill::advanced);
+    set_skill(SkillLevel::advanced);
     backend.record_frames();
     press('9'_key, 110ms);  // no letter of level 1; in the step of row 4
     run_one(GameScreen::letter_race);
@@ -285,14 +293,15 @@ TEST(FallEndNote, SoundEndsSoonAfterAnAdvancedLetterRace) {
         // One note sounding and one waiting.
         {"untouched", nullptr, 1s},
         // A wrong key at every poll: a note sounding, a beep and a note waiting.
-        {"wrong keys all along", [](const console::Screen&) { return std::optional{console::keys::character('~')}; },
+        {"wrong keys all along",
+         [](const console::Screen&) { return std::optional{console::keys::character('~')}; },
          1220ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
         rig.console.play("MB");  // background play, as the title tune leaves it
-        rig.set_skill(Skill::advanced);
+        rig.set_skill(SkillLevel::advanced);
         rig.backend.set_typist(c.typist);
         EXPECT_EQ(rig.run_one(GameScreen::letter_race), GameScreen::letter_results);
         EXPECT_LE(sound_end(rig.backend.played()) - rig.backend.elapsed(), c.most_after_race);

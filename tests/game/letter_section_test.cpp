@@ -57,25 +57,25 @@ TEST(LetterIntroduction, PageKeysLeadOnAndHideTheCursor) {
     struct Case {
         const char* name;
         Keys keys;
-        Skill skill;
+        SkillLevel skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", {'f'_key}, Skill::beginning, GameScreen::letter_race},
-        {"F1", {f1_key}, Skill::beginning, GameScreen::letter_race},
-        {"F2, Beginning", {f2_key}, Skill::beginning, GameScreen::exercise_4},
-        {"F2, Intermediate", {f2_key}, Skill::intermediate, GameScreen::exercise_4},
-        {"F2, Advanced", {f2_key}, Skill::advanced, GameScreen::main_menu},
-        {"ESC", {escape_key}, Skill::beginning, GameScreen::main_menu},
+        {"f", {'f'_key}, SkillLevel::beginning, GameScreen::letter_race},
+        {"F1", {f1_key}, SkillLevel::beginning, GameScreen::letter_race},
+        {"F2, Beginning", {f2_key}, SkillLevel::beginning, GameScreen::exercise_4},
+        {"F2, Intermediate", {f2_key}, SkillLevel::intermediate, GameScreen::exercise_4},
+        {"F2, Advanced", {f2_key}, SkillLevel::advanced, GameScreen::main_menu},
+        {"ESC", {escape_key}, SkillLevel::beginning, GameScreen::main_menu},
         {"other keys first",
          {'F'_key, 'j'_key, ' '_key, enter_key, f3_key, 'f'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::letter_race},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceRig rig;
-        rig.state.skill = c.skill;
+        rig.state.skill_level = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }
@@ -300,7 +300,7 @@ TEST_F(RaceTest, ResultsListEveryErrorWithItsComma) {
 TEST_F(RaceTest, ResultsShownAgainAfterWordPracticeListTheRacesOwnErrors) {
     state.level = 5;
     state.pool_size = pool_size_for(5);
-    set_skill(Skill::intermediate);
+    set_skill(SkillLevel::intermediate);
     give_page_key_codes(console);
     int wrong = 0;
     backend.set_typist(for_items(

@@ -15,18 +15,18 @@ namespace {
 
 struct SkillCase {
     const char* name;
-    Skill skill;
+    SkillLevel skill;
 };
 
 const std::vector<SkillCase> skills = {
-    {"Beginning", Skill::beginning},
-    {"Intermediate", Skill::intermediate},
-    {"Advanced", Skill::advanced},
+    {"Beginning", SkillLevel::beginning},
+    {"Intermediate", SkillLevel::intermediate},
+    {"Advanced", SkillLevel::advanced},
 };
 
 class LevelFlowTest : public GameTest {
   protected:
-    void set_skill(const SkillCase& skill) { state.skill = skill.skill; }
+    void set_skill(const SkillCase& skill) { state.skill_level = skill.skill; }
 };
 
 TEST_F(LevelFlowTest, SkillLevelDecidesWhereALevelStartsAndTheWordsBegin) {

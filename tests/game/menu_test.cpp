@@ -200,8 +200,8 @@ TEST_F(MenuTest, SkillLevelSetsTheStepFactorsAndWhereTheLevelStarts) {
         state.score = 50;
         state.best_score = 70;
         EXPECT_EQ(answer("6 ", "Ann ", c.key), c.next);
-        EXPECT_EQ(skill_row(state.skill).letter_step_factor, c.letter_step_factor);
-        EXPECT_EQ(skill_row(state.skill).word_step_factor, c.word_step_factor);
+        EXPECT_EQ(skill_row(state.skill_level).letter_step_factor, c.letter_step_factor);
+        EXPECT_EQ(skill_row(state.skill_level).word_step_factor, c.word_step_factor);
         EXPECT_EQ(state.score, 0);
         EXPECT_EQ(state.best_score, 0);
     }

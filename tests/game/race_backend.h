@@ -16,7 +16,9 @@
 
 #include "console/test_backend.h"
 #include "game/game.h"
+#include "game/item_draw.h"
 #include "game/page_keys.h"
+#include "game/tables.h"
 #include "tests/test_keys.h"
 
 namespace game {
@@ -201,6 +203,20 @@ inline RaceBackend::Typist for_items(RaceBackend::Typist typist, int count,
     };
 }
 
+// A seed after which the first word of a level-1 word race is `wanted`.
+inline std::int32_t seed_for_first_word(std::string_view wanted) {
+    console::TestTerminal scratch;
+    for (std::int32_t seed = 0; seed < 100000; ++seed) {
+        scratch.console.reseed(seed);
+        GameState draws;
+        if (word(1, draw_item_number(scratch.console, draws, words_per_level)) == wanted) {
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed starts with " << wanted;
+    return 0;
+}
+
 // One game on the race terminal.
 struct RaceRig {
     GameScreen run_one(GameScreen screen) { return run_screen(screen, console, state); }
@@ -233,7 +249,7 @@ struct RaceRig {
     void set_clock(int hour, int minute, int second) {
         backend.set_local_time(console::LocalTime{2026, 12, 22, hour, minute, second, 0});
     }
-    void set_skill(Skill skill) { state.skill = skill; }
+    void set_skill(SkillLevel skill) { state.skill_level = skill; }
 
     RaceBackend backend;
     console::Console console{backend};

@@ -15,20 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using console::keys::function_key;
 
-// A seed after which the first word of a level-1 word race is `wanted`.
-std::int32_t seed_for_first_word(std::string_view wanted) {
-    console::TestTerminal scratch;
-    for (std::int32_t seed = 0; seed < 100000; ++seed) {
-        scratch.console.reseed(seed);
-        GameState draws;
-        if (word(1, draw_item_number(scratch.console, draws, words_per_level)) == wanted) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed starts with " << wanted;
-    return 0;
-}
-
 // The texts the echo row showed one after the other, from column 39.
 std::vector<std::string> echo_history(const std::vector<RaceBackend::Frame>& frames) {
     std::vector<std::string> history;
@@ -85,60 +71,64 @@ TEST(WordPages, PageKeysLeadOn) {
         const char* name;
         GameScreen page;
         Keys keys;
-        Skill skill;
+        SkillLevel skill;
         GameScreen next;
     };
     const Case cases[] = {
-        {"f", GameScreen::word_introduction, {'f'_key}, Skill::beginning, GameScreen::word_race},
+        {"f",
+         GameScreen::word_introduction,
+         {'f'_key},
+         SkillLevel::beginning,
+         GameScreen::word_race},
         {"F1",
          GameScreen::word_introduction,
          {function_key(1)},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"i",
          GameScreen::word_introduction,
          {'i'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_additional_instructions},
         {"F2, Beginning",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_practice_page},
         {"F2, Intermediate",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::intermediate,
+         SkillLevel::intermediate,
          GameScreen::word_practice_page},
         {"F2, Advanced",
          GameScreen::word_introduction,
          {function_key(2)},
-         Skill::advanced,
+         SkillLevel::advanced,
          GameScreen::letter_results},
         {"other keys first",
          GameScreen::word_introduction,
          {'F'_key, 'I'_key, ' '_key, enter_key, 'f'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"f on the instructions",
          GameScreen::word_additional_instructions,
          {'i'_key, 'f'_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"F1 on the instructions",
          GameScreen::word_additional_instructions,
          {f1_key},
-         Skill::beginning,
+         SkillLevel::beginning,
          GameScreen::word_race},
         {"F2 on the instructions, Intermediate",
          GameScreen::word_additional_instructions,
          {f2_key},
-         Skill::intermediate,
+         SkillLevel::intermediate,
          GameScreen::word_practice_page},
         {"F2 on the instructions, Advanced",
          GameScreen::word_additional_instructions,
          {f2_key},
-         Skill::advanced,
+         SkillLevel::advanced,
          GameScreen::letter_results},
     };
     for (const Case& c : cases) {
@@ -149,7 +139,7 @@ TEST(WordPages, PageKeysLeadOn) {
         if (c.page == GameScreen::word_additional_instructions) {
             give_page_key_codes(rig.console);
         }
-        rig.state.skill = c.skill;
+        rig.state.skill_level = c.skill;
         for (const auto& key : c.keys) {
             rig.press(key);
         }

@@ -69,6 +69,47 @@ TEST(CommandLine, OptionsAndOperandsChooseTheRun) {
     }
 }
 
+TEST(CommandLine, ProgressOptionsChooseTheReportOrARunWithoutRecords) {
+    using progress::ReportFormat;
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        Recording recording;
+        RunKind run;
+        ReportFormat format;
+    } cases[] = {
+        {"nothing: the program, recorded", {}, Recording::on, RunKind::program, ReportFormat::text},
+        {"no history", {"--no-history"}, Recording::off, RunKind::program, ReportFormat::text},
+        {"the report", {"--progress"}, Recording::on, RunKind::progress_report, ReportFormat::text},
+        {"the report as JSON",
+         {"--progress", "--json"},
+         Recording::on,
+         RunKind::progress_report,
+         ReportFormat::json},
+        {"--json before --progress",
+         {"--json", "--progress"},
+         Recording::on,
+         RunKind::progress_report,
+         ReportFormat::json},
+        {"unique beginnings",
+         {"--pro", "--j", "--no"},
+         Recording::off,
+         RunKind::progress_report,
+         ReportFormat::json},
+    };
+    for (const ProgramSyntax* syntax : {&game_syntax, &practice_syntax}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(syntax->program_name) + ": " + c.name);
+            const Reading reading = read(*syntax, c.arguments);
+            EXPECT_FALSE(reading.line.exit_status);
+            EXPECT_EQ(reading.line.options.recording, c.recording);
+            EXPECT_EQ(reading.line.options.run, c.run);
+            EXPECT_EQ(reading.line.options.report_format, c.format);
+            EXPECT_EQ(reading.output + reading.errors, "");
+        }
+    }
+}
+
 TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
     const struct {
         const ProgramSyntax& syntax;
@@ -82,6 +123,11 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         {game_syntax, {"--qu=yes"}, "option '--quiet' doesn't allow an argument"},
         {game_syntax, {"SCORE.DTA"}, "extra operand 'SCORE.DTA'"},
         {practice_syntax, {"one", "two"}, "extra operand 'two'"},
+        // The report's format alone, or the report beside a file to practise.
+        {game_syntax, {"--json"}, "option '--json' goes only with '--progress'"},
+        {practice_syntax, {"--json", "notes.txt"}, "option '--json' goes only with '--progress'"},
+        {practice_syntax, {"--progress", "notes.txt"}, "option '--progress' takes no FILE"},
+        {game_syntax, {"--no-history=yes"}, "option '--no-history' doesn't allow an argument"},
         // The first wrong argument ends the reading, even before --help.
         {game_syntax, {"--bogus", "--help"}, "unrecognized option '--bogus'"},
         // What the user typed is shown without its control bytes.
@@ -107,7 +153,8 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                                   (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
-        for (const char* option : {"-q, --quiet", "    --help", "    --version"}) {
+        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
+                                   "    --json", "    --help", "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }
