@@ -1,7 +1,4 @@
 // quilldrift: the falling-letters typing game, in the terminal.
-#include <cstdio>
-
-#include "console/progress/report.h"
 #include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "game/game.h"
@@ -22,12 +19,8 @@ constexpr console::ProgramSyntax syntax{
 
 int main(int argc, char** argv) {
     const console::CommandLine line = console::read_command_line(syntax, argc, argv);
-    if (line.exit_status) {
-        return *line.exit_status;
-    }
-    if (line.options.run == console::RunKind::progress_report) {
-        return progress::print_progress_report(progress::Program::quilldrift,
-                                               line.options.report_format, stdout);
+    if (const auto status = console::command_line_ending(line, progress::Program::quilldrift)) {
+        return *status;
     }
     return console::run_program(
         syntax.program_name, [](console::Console& console) { game::run_game(console); },

@@ -3,14 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "console/progress/report.h"
 #include "console/terminal/command_line.h"
 #include "console/terminal/run_program.h"
 #include "practice/keyhaven.h"
@@ -48,12 +46,8 @@ std::optional<std::string> unusable_reason(const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     const console::CommandLine line = console::read_command_line(syntax, argc, argv);
-    if (line.exit_status) {
-        return *line.exit_status;
-    }
-    if (line.options.run == console::RunKind::progress_report) {
-        return progress::print_progress_report(progress::Program::keyhaven,
-                                               line.options.report_format, stdout);
+    if (const auto status = console::command_line_ending(line, progress::Program::keyhaven)) {
+        return *status;
     }
     std::optional<std::filesystem::path> chosen_file;
     if (line.options.operand) {

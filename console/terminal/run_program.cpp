@@ -11,6 +11,7 @@
 
 #include "console/error_stop.h"
 #include "console/progress/database_log.h"
+#include "console/progress/report.h"
 #include "console/terminal/final_screen.h"
 #include "console/terminal/terminal_backend.h"
 
@@ -155,6 +156,16 @@ int run_program(std::string_view program_name, const std::function<void(Console&
     }
     const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
     return run_with_log(program_name, program, sound, *progress_log);
+}
+
+std::optional<int> command_line_ending(const CommandLine& line, progress::Program program) {
+    if (line.exit_status) {
+        return line.exit_status;
+    }
+    if (line.options.run == RunKind::progress_report) {
+        return progress::print_progress_report(program, line.options.report_format, stdout);
+    }
+    return std::nullopt;
 }
 
 }  // namespace console

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/progress_log.h"
+#include "console/terminal/command_line.h"
 #include "console/terminal/sound_choice.h"
 
 namespace console {
@@ -23,5 +25,11 @@ namespace console {
 // saved: <reason>"; the exit status stays what the ending makes it.
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
                 Sound sound = Sound::tones, Recording recording = Recording::on);
+
+// The end of a run that the command line makes without taking the
+// terminal: the status of --help, --version or a usage error, or of the
+// progress report of `program` printed on standard output. Nothing when
+// the program is to run.
+std::optional<int> command_line_ending(const CommandLine& line, progress::Program program);
 
 }  // namespace console
