@@ -1,21 +1,33 @@
 // The test terminal's virtual keyboard, clock, speaker and folders.
 #include "test_backend.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <system_error>
 
 #include "utf8.h"
 
 namespace console {
 
 namespace {
+// A folder of its own for every test terminal, made under a name no one
+// else holds: a name made of the process id would meet the leftovers of an
+// earlier run (another user's, which cannot be removed) once the id comes
+// round again.
 std::filesystem::path make_root() {
-    static std::atomic<int> counter{0};
-    auto root = std::filesystem::temp_directory_path() /
-                ("typing-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    std::string name = (std::filesystem::temp_directory_path() / "typing-test-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::filesystem::filesystem_error("cannot make the test terminal's folder", name,
+                                                std::error_code(errno, std::generic_category()));
+    }
+    const std::filesystem::path root = name;
+    // Readable by every user, as a folder made the usual way: a test that
+    // drops its privileges still reaches the files inside.
+    namespace fs = std::filesystem;
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
     for (char drive = 'b'; drive < 'a' + drive_count; ++drive) {
         std::filesystem::create_directories(root / std::string(1, drive));
     }

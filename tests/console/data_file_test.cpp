@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../support/special_files.h"
+#include "../support/temp_folder.h"
 #include "console/error_stop.h"
 #include "console/text_file.h"
 
@@ -19,13 +20,7 @@ namespace fs = std::filesystem;
 
 class DataFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("data-file-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
+    void SetUp() override { m_folder = test_support::unique_temp_folder("data-file"); }
     void TearDown() override { fs::remove_all(m_folder); }
 
     fs::path put(const std::string& name, std::string_view bytes) const {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/temp_folder.h"
 #include "console/error_stop.h"
 
 namespace console {
@@ -21,13 +22,7 @@ const std::string location = "top ten table";
 
 class TextFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("text-file-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
+    void SetUp() override { m_folder = test_support::unique_temp_folder("text-file"); }
     void TearDown() override { fs::remove_all(m_folder); }
 
     fs::path file(const std::string& name = "SCORE.DTA") const { return m_folder / name; }

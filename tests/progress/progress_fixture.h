@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/temp_folder.h"
 #include "console/progress/connection.h"
 #include "console/progress/progress_store.h"
 
@@ -23,15 +24,7 @@ namespace fs = std::filesystem;
 class ProgressFixture : public ::testing::Test {
   public:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-        }
-        m_folder =
-            fs::temp_directory_path() / ("progress-" + std::to_string(::getpid()) + "-" + name);
-        remove_folder();
-        fs::create_directories(m_folder);
+        m_folder = test_support::unique_temp_folder("progress");
         // Open to every user, so that a test that drops its privileges can
         // reach what lies inside.
         fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read |

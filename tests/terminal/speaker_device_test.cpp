@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "console/terminal/square_wave.h"
 #include "sound_runs.h"
 
@@ -34,8 +35,16 @@ using std::chrono::steady_clock;
 
 constexpr double rate = 48000;  // the speaker's sample rate
 
+// In a folder of the test program's own, removed when the program ends.
 fs::path temporary_file(const std::string& name) {
-    return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".raw");
+    static const struct Folder {
+        fs::path path = test_support::unique_temp_folder("speaker-test");
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path / (name + ".raw");
 }
 
 // Waits up to a deadline for `ready` to hold.

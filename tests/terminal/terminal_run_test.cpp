@@ -10,10 +10,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "../support/temp_folder.h"
 
 namespace {
 
@@ -311,8 +314,8 @@ TEST_F(TerminalRun, SignalsRestoreTheTerminalAndEndTheProgramWithTheSignal) {
 // on a file system that does not answer) still lets the stop signals end
 // the program at once, with the terminal restored.
 TEST_F(TerminalRun, SignalsEndAWaitOnAFileThatNeverAnswers) {
-    const std::string fifo = "/tmp/terminal-test-fifo-" + std::to_string(::getpid());
-    ::unlink(fifo.c_str());
+    const std::filesystem::path folder = test_support::unique_temp_folder("terminal-test");
+    const std::string fifo = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         const char* name;
@@ -342,7 +345,7 @@ TEST_F(TerminalRun, SignalsEndAWaitOnAFileThatNeverAnswers) {
         expect_shell_modes(window.text());
         EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
     }
-    ::unlink(fifo.c_str());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TerminalRun, ProgramEndLeavesTheLastScreenReadable) {
