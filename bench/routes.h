@@ -1,6 +1,6 @@
 // The ways through quilldrift's pages that the benchmark takes, as keys
 // typed and the screen each step waits for. F1 to F3 are the xterm
-// function keys; ESC alone would need ncurses' escape delay, so it is not
+// function keys; ESC alone waits out the key decoder's escape delay, so it is not
 // used.
 #pragma once
 
