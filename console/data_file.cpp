@@ -52,6 +52,21 @@ DataFile::DataFile(const std::filesystem::path& path) {
                         : DataFileFailure::missing;
         return;
     }
+    adopt(descriptor);
+}
+
+DataFile DataFile::duplicate_of(int descriptor) {
+    DataFile file;
+    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (own >= 0 && ::lseek(own, 0, SEEK_SET) != 0) {
+        ::close(own);
+    } else if (own >= 0) {
+        file.adopt(own);
+    }
+    return file;
+}
+
+void DataFile::adopt(int descriptor) {
     if (::fstat(descriptor, &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
         m_failure = DataFileFailure::not_regular;
         ::close(descriptor);

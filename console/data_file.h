@@ -28,6 +28,10 @@ enum class DataFileFailure {
 class DataFile {
   public:
     explicit DataFile(const std::filesystem::path& path);
+    // The file that `descriptor` holds open, through a descriptor of its
+    // own and read from the start: a file locked for its rewrite is read
+    // through the lock's descriptor, never through its path again.
+    static DataFile duplicate_of(int descriptor);
     ~DataFile();
     DataFile(DataFile&& other) noexcept;
     DataFile& operator=(DataFile&& other) noexcept;
@@ -44,6 +48,8 @@ class DataFile {
     std::optional<std::size_t> read_some(std::span<unsigned char> buffer);
 
   private:
+    DataFile() = default;
+    void adopt(int descriptor);
     void close();
 
     int m_descriptor = -1;

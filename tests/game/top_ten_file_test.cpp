@@ -232,19 +232,42 @@ TEST_F(TopTenFileTest, PlantedLinksLeaveTheirTargetUntouched) {
 }
 
 // A game killed while it writes leaves its copy; the next write, under the
-// lock, removes it. Other entries of such names are not ours.
+// lock, removes it. Only the player's own regular files under the copies'
+// exact name go: an editor's swap file, a backup, a dated copy, names near
+// ours, a folder, a link and another user's file under such a name stay.
 TEST_F(TopTenFileTest, StaleCopiesGoAtTheNextWrite) {
-    put_file(here() / "SCORE.DTA", delivered);
-    put_file(here() / ".SCORE.DTA.Ab3xYz", "half a table");
-    put_file(here() / ".SCORE.DTA.1234-0.tmp", "half a table");
-    fs::create_directory(here() / ".SCORE.DTA.folder");
-    put_file(here() / ".SCORE.DTAX", "not a copy");
+    const auto put_players = [this](const std::string& name, const std::string& bytes) {
+        put_file(here() / name, bytes);
+        test_support::give_to_normal_user(here() / name);
+    };
+    test_support::give_to_normal_user(here());
+    put_players("SCORE.DTA", delivered);
+    const std::vector<std::string> ours = {".SCORE.DTA.tmp-Ab3xYz", ".SCORE.DTA.tmp-000000"};
+    std::vector<std::string> kept = {
+        ".SCORE.DTA.swp",        ".SCORE.DTA.bak",       ".SCORE.DTA.2024-01-01",
+        ".SCORE.DTA.Ab3xYz",     ".SCORE.DTA.tmp-Ab3xY", ".SCORE.DTA.tmp-Ab3xYz0",
+        ".SCORE.DTA.tmp-Ab3x.z", ".SCORE.DTAX",          ".score.dta.tmp-Ab3xYz",
+    };
+    for (const std::string& name : ours) {
+        put_players(name, "half a table");
+    }
+    for (const std::string& name : kept) {
+        put_players(name, "not a copy");
+    }
+    fs::create_directory(here() / ".SCORE.DTA.tmp-folder");
+    fs::create_symlink(here() / "b", here() / ".SCORE.DTA.tmp-link00");
+    kept.insert(kept.end(), {".SCORE.DTA.tmp-folder", ".SCORE.DTA.tmp-link00"});
+    if (test_support::running_as_root()) {
+        put_file(here() / ".SCORE.DTA.tmp-Others", "another user's");
+        kept.push_back(".SCORE.DTA.tmp-Others");
+    }
     start();
-    finish();
+    EXPECT_EQ(finish_as_normal_user(), "");
     EXPECT_EQ(file_bytes(here() / "SCORE.DTA"), with_anna);
-    EXPECT_EQ(names_in(here()),
-              (std::vector<std::string>{".SCORE.DTA.folder", ".SCORE.DTAX", "SCORE.DTA", "b", "c",
-                                        "d", "e", "f", "g", "h"}));
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"SCORE.DTA", "b", "c", "d", "e", "f", "g", "h"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(here()), expected);
 }
 
 // Killed at any moment of a write, the table is the old one or the new
@@ -289,7 +312,7 @@ TEST_F(TopTenFileTest, LockHeldByAnotherGameIsWaitedForAndShown) {
     put_file(here() / "SCORE.DTA", delivered);
     start();
     terminal.console.write_at(25, 1, "F1 for next page, F2 for last page, ESC for Menu.");
-    auto other_game = std::make_shared<console::FileLock>(here());
+    auto other_game = std::make_shared<console::FileLock>(here() / "SCORE.DTA");
     ASSERT_TRUE(other_game->held());
     std::vector<std::string> row_25;
     std::vector<std::string> table_bytes;
