@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/special_files.h"
+#include "../support/temp_folder.h"
 #include "console/file_lock.h"
 #include "console/file_replace.h"
 #include "game/score_file.h"
@@ -92,21 +93,6 @@ struct stat status_of(const fs::path& path) {
     ::lstat(path.c_str(), &status);
     return status;
 }
-
-// The folder's mode for the test's run, and back to 755 at its end (a
-// folder the tester cannot read could not be removed).
-class FolderMode {
-  public:
-    FolderMode(fs::path folder, fs::perms mode) : m_folder(std::move(folder)) {
-        fs::permissions(m_folder, mode);
-    }
-    ~FolderMode() { fs::permissions(m_folder, fs::perms(0755)); }
-    FolderMode(const FolderMode&) = delete;
-    FolderMode& operator=(const FolderMode&) = delete;
-
-  private:
-    fs::path m_folder;
-};
 
 // --- Whose table -------------------------------------------------------------
 
@@ -278,7 +264,7 @@ TEST_F(TopTenFileTest, StickyFolderRefusingTheRenameGetsTheTableRewrittenInPlace
     }
     const fs::path folder = here() / "drop";
     fs::create_directory(folder);
-    const FolderMode sticky(folder, fs::perms(01777));
+    const test_support::FolderMode sticky(folder, fs::perms(01777));
     const fs::path table = folder / "SCORE.DTA";
     put_file(table, delivered);
     fs::permissions(table, fs::perms(0666));
@@ -323,7 +309,7 @@ TEST_F(TopTenFileTest, ClassFolderWithoutSetgidKeepsTheTableOfTheClass) {
         fs::remove_all(folder);
         fs::create_directory(folder);
         ASSERT_EQ(::chown(folder.c_str(), 0, class_group), 0);
-        const FolderMode mode(folder, c.folder_mode);
+        const test_support::FolderMode mode(folder, c.folder_mode);
         const fs::path table = folder / "SCORE.DTA";
         put_file(table, delivered);
         ASSERT_EQ(::chown(table.c_str(), 0, class_group), 0);
@@ -368,7 +354,7 @@ TEST_F(TopTenFileTest, EightGamesFinishingAtOnceKeepEveryResult) {
         [[maybe_unused]] const int group_set =
             ::chown(table.c_str(), static_cast<uid_t>(-1), test_support::normal_group_id());
         {
-            const FolderMode mode(folder, c.folder_mode);
+            const test_support::FolderMode mode(folder, c.folder_mode);
             const std::string failures = test_support::as_normal_users_at_once(games, [&](int n) {
                 console::TestTerminal own_terminal;
                 GameState player;
@@ -460,7 +446,7 @@ TEST_F(TopTenFileTest, LinkedTableGetsTheResultAndStaysALink) {
         if (c.class_folder_writable) {
             finish();
         } else {
-            const FolderMode mode(c.target.parent_path(), fs::perms(0555));
+            const test_support::FolderMode mode(c.target.parent_path(), fs::perms(0555));
             EXPECT_EQ(finish_as_normal_user(), "");
         }
         EXPECT_TRUE(fs::is_symlink(c.link));
