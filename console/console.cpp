@@ -8,9 +8,10 @@ namespace console {
 
 namespace {
 
-// A lock held by another program is tried again after each pause, rather
-// than waited for in the system, which no stop signal could end; the
-// pause answers the stop signals as every wait does.
+// A lock held by another program is tried again after each pause on the
+// console's clock, so that the wait shows on row 25 in time (and runs on
+// the virtual clock in tests); the pause answers the stop signals as every
+// wait does.
 constexpr auto lock_retry = std::chrono::milliseconds(20);
 constexpr auto lock_wait_shown_after = std::chrono::milliseconds(500);
 constexpr int note_row = 25;

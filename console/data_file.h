@@ -24,10 +24,16 @@ enum class DataFileFailure {
     not_regular,  // a folder, FIFO, device or socket stands in its place
 };
 
+// Whether the open follows a symbolic link that stands under the file's
+// own name: a caller that followed the links by their owners' rule
+// already (link_rule.h) opens what it found, and a link come meanwhile is
+// "not_regular".
+enum class FinalLink { follow, refuse };
+
 // A data file open for reading; closed when it goes.
 class DataFile {
   public:
-    explicit DataFile(const std::filesystem::path& path);
+    explicit DataFile(const std::filesystem::path& path, FinalLink link = FinalLink::follow);
     // The file that `descriptor` holds open, through a descriptor of its
     // own and read from the start: a file locked for its rewrite is read
     // through the lock's descriptor, never through its path again.

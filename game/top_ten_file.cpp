@@ -41,8 +41,11 @@ LinkedFile linked_file(console::Console& console, const fs::path& path) {
     return console.wait_for_file([path] { return console::follow_links(path); });
 }
 
+// The file that the links led to, opened without following a link that
+// may have come under its name since.
 TopTen read_unlocked(console::Console& console, const fs::path& path) {
-    return console.wait_for_file([path] { return read_top_ten(path); });
+    return console.wait_for_file(
+        [path] { return read_top_ten(console::DataFile(path, console::FinalLink::refuse)); });
 }
 
 // The table read through the lock's own descriptor, so that no link or
