@@ -58,13 +58,12 @@ DataFile::DataFile(const std::filesystem::path& path, FinalLink link) {
     adopt(descriptor);
 }
 
-DataFile DataFile::duplicate_of(int descriptor) {
+DataFile DataFile::adopting(int descriptor) {
     DataFile file;
-    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-    if (own >= 0 && ::lseek(own, 0, SEEK_SET) != 0) {
-        ::close(own);
-    } else if (own >= 0) {
-        file.adopt(own);
+    if (descriptor >= 0 && ::lseek(descriptor, 0, SEEK_SET) != 0) {
+        ::close(descriptor);
+    } else if (descriptor >= 0) {
+        file.adopt(descriptor);
     }
     return file;
 }

@@ -34,10 +34,11 @@ enum class FinalLink { follow, refuse };
 class DataFile {
   public:
     explicit DataFile(const std::filesystem::path& path, FinalLink link = FinalLink::follow);
-    // The file that `descriptor` holds open, through a descriptor of its
-    // own and read from the start: a file locked for its rewrite is read
-    // through the lock's descriptor, never through its path again.
-    static DataFile duplicate_of(int descriptor);
+    // The file that `descriptor` holds open, read from its start; the
+    // descriptor is the DataFile's from now on. A file locked for its
+    // rewrite is read through a copy of the lock's descriptor, never
+    // through its path again.
+    static DataFile adopting(int descriptor);
     ~DataFile();
     DataFile(DataFile&& other) noexcept;
     DataFile& operator=(DataFile&& other) noexcept;

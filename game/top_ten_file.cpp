@@ -2,6 +2,7 @@
 // through the console's file wait.
 #include "game/top_ten_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -48,13 +49,16 @@ TopTen read_unlocked(console::Console& console, const fs::path& path) {
         [path] { return read_top_ten(console::DataFile(path, console::FinalLink::refuse)); });
 }
 
-// The table read through the lock's own descriptor, so that no link or
-// new file under the name comes between the lock and the read.
+// The table read through a copy of the lock's descriptor, so that no link
+// or new file under the name comes between the lock and the read.
 TopTen read_locked(console::Console& console, const console::FileLock& lock) {
+    const int descriptor = ::fcntl(lock.descriptor(), F_DUPFD_CLOEXEC, 0);
     return console.wait_for_file(
-        [file = console::DataFile::duplicate_of(lock.descriptor())]() mutable {
-            return read_top_ten(std::move(file));
-        });
+        [descriptor] { return read_top_ten(console::DataFile::adopting(descriptor)); });
+}
+
+bool write_protected(console::Console& console, const fs::path& path) {
+    return console.wait_for_file([path] { return console::write_protected(path); });
 }
 
 void write_table(console::Console& console, const fs::path& path, const TopTen& table) {
@@ -146,7 +150,7 @@ void refuse_irregular(console::Console& console, const LinkedFile& linked) {
 std::optional<TableVisit> enter_in_own_table(console::Console& console, const LinkedFile& linked,
                                              const ScoreEntry& result) {
     refuse_irregular(console, linked);
-    if (console::write_protected(linked.path)) {
+    if (write_protected(console, linked.path)) {
         return unsaved_unless_out(read_unlocked(console, linked.path), result, reason(EACCES));
     }
     const console::FileLock lock = console.lock_file(linked.path, waiting_text);
@@ -226,7 +230,7 @@ TableVisit visit_folder_table(console::Console& console, const fs::path& path,
         throw console::ErrorStop("File not found", location);
     }
     refuse_irregular(console, linked);
-    if (console::write_protected(linked.path)) {
+    if (write_protected(console, linked.path)) {
         return to_own_table(console, read_unlocked(console, linked.path), result);
     }
     const console::FileLock lock = console.lock_file(linked.path, waiting_text);

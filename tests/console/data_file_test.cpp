@@ -46,8 +46,7 @@ std::string stop_report(const fs::path& path, const SizeLimit& limit = {}) {
 
 // A caller that followed the links by their owners' rule opens the file
 // it found: a link under the name since then is not followed; and a file
-// locked for its rewrite is read through the lock's descriptor, from its
-// start.
+// locked for its rewrite is read through a descriptor, from its start.
 TEST_F(DataFileTest, OpenWithoutFollowingALinkOrThroughADescriptor) {
     const fs::path table = put("table", "ten");
     fs::create_symlink(table, m_folder / "link");
@@ -59,12 +58,11 @@ TEST_F(DataFileTest, OpenWithoutFollowingALinkOrThroughADescriptor) {
     const int descriptor = ::open(table.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(descriptor, 0);
     ASSERT_EQ(::lseek(descriptor, 2, SEEK_SET), 2);
-    DataFile through = DataFile::duplicate_of(descriptor);
-    ::close(descriptor);
+    DataFile through = DataFile::adopting(descriptor);
     std::vector<unsigned char> data;
     EXPECT_EQ(read_up_to(through, 100, data), ReadOutcome::complete);
     EXPECT_EQ(std::string(data.begin(), data.end()), "ten");
-    EXPECT_EQ(DataFile::duplicate_of(-1).failure(), DataFileFailure::missing);
+    EXPECT_EQ(DataFile::adopting(-1).failure(), DataFileFailure::missing);
 }
 
 // A FIFO with no writer, or a terminal, would hold a plain open for ever;
