@@ -383,7 +383,7 @@ TEST_F(TopTenFileTest, EightGamesFinishingAtOnceKeepEveryResult) {
 
 // Another user's folder holds SCORE.DTA as a link to a file of the
 // player's: the file is neither read as a table nor written; the result
-// goes to the player's own table, and row 25 says so.
+// goes to the player's own table, which is shown, and row 25 says so.
 TEST_F(TopTenFileTest, PlantedLinkTowardsThePlayersFileIsNeitherReadNorWritten) {
     if (!test_support::running_as_root()) {
         GTEST_SKIP() << "needs a link of another user, which only the superuser can make";
@@ -403,9 +403,10 @@ TEST_F(TopTenFileTest, PlantedLinkTowardsThePlayersFileIsNeitherReadNorWritten) 
     start();
     const std::string row_25 = test_support::as_normal_user([this] {
         finish();
-        return row(25) + (row(11).find("ANNA") == std::string::npos ? " (not marked)" : "");
+        return row(25) + "|" + row(11).substr(0, 18) + "|" + row(12).substr(14, 10);
     });
-    EXPECT_EQ(row_25, "Your result was written to " + (own() / "SCORE.DTA").string());
+    EXPECT_EQ(row_25, "Your result was written to " + (own() / "SCORE.DTA").string() +
+                          "|     ******** ANNA|QUILLDRIFT");
     EXPECT_EQ(file_bytes(budget), csv);
     EXPECT_TRUE(fs::is_symlink(here() / "SCORE.DTA"));
     EXPECT_EQ(file_bytes(own() / "SCORE.DTA"), with_anna);

@@ -98,17 +98,28 @@ TEST_F(OwnTableTest, ResultThatCannotBeSavedIsToldAndTheGameGoesOn) {
     put_file(read_only / "SCORE.DTA", in_blocks(placeholder_records(10)));
     fs::permissions(read_only / "SCORE.DTA", fs::perms(0444));
     test_support::give_to_normal_user(read_only);
-    const struct {
+    const fs::path planted = root() / "planted";
+    fs::create_directory(planted);
+    test_support::give_to_normal_user(planted);
+    put_file(root() / "c" / "notes", "the player's notes");
+    test_support::give_to_normal_user(root() / "c" / "notes");
+    fs::create_symlink(root() / "c" / "notes", planted / "SCORE.DTA");
+    struct Case {
         const char* label;
         fs::path data_folder;
         std::string why;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"no folder: neither a data folder nor a home", {}, "No folder for your own table"},
         {"a home that may not be written", home / ".local" / "share" / "quilldrift",
          "Permission denied"},
         {"an own table made read-only", read_only, "Permission denied"},
         {"a path too long for the system", too_long_folder(root()), "File name too long"},
     };
+    if (test_support::running_as_root()) {  // the link is another user's only then
+        cases.push_back({"another user's link in the place of the own table", planted,
+                         "SCORE.DTA is another user's link"});
+    }
     const std::vector<std::string> in_root_before = names_in(root());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,6 +134,7 @@ TEST_F(OwnTableTest, ResultThatCannotBeSavedIsToldAndTheGameGoesOn) {
         EXPECT_TRUE(fs::is_empty(home));
         EXPECT_EQ(names_in(root()), in_root_before);
         EXPECT_EQ(file_bytes(read_only / "SCORE.DTA"), in_blocks(placeholder_records(10)));
+        EXPECT_EQ(file_bytes(root() / "c" / "notes"), "the player's notes");
     }
 }
 
