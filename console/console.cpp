@@ -8,9 +8,10 @@ namespace console {
 
 namespace {
 
-// flock() tells no one when a lock comes free, so a lock held by another
-// program is tried again after each pause; the pause answers the stop
-// signals as every wait does.
+// A lock held by another program is tried again after each pause on the
+// console's clock, so that the wait shows on row 25 in time (and runs on
+// the virtual clock in tests); the pause answers the stop signals as every
+// wait does.
 constexpr auto lock_retry = std::chrono::milliseconds(20);
 constexpr auto lock_wait_shown_after = std::chrono::milliseconds(500);
 constexpr int note_row = 25;
@@ -179,12 +180,12 @@ void Console::drawing_pause(std::chrono::milliseconds length) {
 
 namespace console {
 
-FileLock Console::try_lock(const std::filesystem::path& folder) {
-    return wait_for_file([folder] { return FileLock(folder, LockWait::not_at_all); });
+FileLock Console::try_lock(const std::filesystem::path& file) {
+    return wait_for_file([file] { return FileLock(file, LockWait::not_at_all); });
 }
 
-FileLock Console::lock_folder(const std::filesystem::path& folder, std::string_view waiting_text) {
-    FileLock lock = try_lock(folder);
+FileLock Console::lock_file(const std::filesystem::path& file, std::string_view waiting_text) {
+    FileLock lock = try_lock(file);
     const SteadyTime shown_from = m_backend.steady_now() + lock_wait_shown_after;
     std::optional<RowNote> note;
     while (lock.busy()) {
@@ -193,7 +194,7 @@ FileLock Console::lock_folder(const std::filesystem::path& folder, std::string_v
             present();
         }
         m_backend.pause_until(m_backend.steady_now() + lock_retry);
-        lock = try_lock(folder);
+        lock = try_lock(file);
     }
     return lock;
 }

@@ -102,10 +102,10 @@ class Console {
         return task->take_result();
     }
 
-    // Locks `folder` (FileLock), waiting while another program holds it.
+    // Locks the file (FileLock), waiting while another program holds it.
     // A wait longer than half a second shows `waiting_text` on row 25 until
     // it ends; the row is then as it was.
-    FileLock lock_folder(const std::filesystem::path& folder, std::string_view waiting_text);
+    FileLock lock_file(const std::filesystem::path& file, std::string_view waiting_text);
 
     // Shows what was drawn now (done before every wait anyway).
     void present();
@@ -128,7 +128,7 @@ class Console {
 
   private:
     Key translate(Key key);
-    FileLock try_lock(const std::filesystem::path& folder);
+    FileLock try_lock(const std::filesystem::path& file);
     void queue_tones(const std::vector<Tone>& tones);
 
     Backend& m_backend;

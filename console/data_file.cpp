@@ -42,16 +42,33 @@ std::vector<std::string> names_but_case(const std::filesystem::path& folder,
 
 // O_NONBLOCK keeps the open of a FIFO with no writer (or of a terminal)
 // from waiting; a regular file reads the same with or without it.
-DataFile::DataFile(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+DataFile::DataFile(const std::filesystem::path& path, FinalLink link) {
+    const int no_link = link == FinalLink::refuse ? O_NOFOLLOW : 0;
+    const int descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | no_link);
     if (descriptor < 0) {
         // A socket cannot be opened at all; it is there, but no file.
         struct stat status {};
-        m_failure = errno == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)
-                        ? DataFileFailure::not_regular
-                        : DataFileFailure::missing;
+        const bool there_but_no_file =
+            (errno == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) ||
+            (errno == ELOOP && link == FinalLink::refuse);
+        m_failure = there_but_no_file ? DataFileFailure::not_regular : DataFileFailure::missing;
         return;
     }
+    adopt(descriptor);
+}
+
+DataFile DataFile::adopting(int descriptor) {
+    DataFile file;
+    if (descriptor >= 0 && ::lseek(descriptor, 0, SEEK_SET) != 0) {
+        ::close(descriptor);
+    } else if (descriptor >= 0) {
+        file.adopt(descriptor);
+    }
+    return file;
+}
+
+void DataFile::adopt(int descriptor) {
     if (::fstat(descriptor, &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
         m_failure = DataFileFailure::not_regular;
         ::close(descriptor);

@@ -24,10 +24,21 @@ enum class DataFileFailure {
     not_regular,  // a folder, FIFO, device or socket stands in its place
 };
 
+// Whether the open follows a symbolic link that stands under the file's
+// own name: a caller that followed the links by their owners' rule
+// already (link_rule.h) opens what it found, and a link come meanwhile is
+// "not_regular".
+enum class FinalLink { follow, refuse };
+
 // A data file open for reading; closed when it goes.
 class DataFile {
   public:
-    explicit DataFile(const std::filesystem::path& path);
+    explicit DataFile(const std::filesystem::path& path, FinalLink link = FinalLink::follow);
+    // The file that `descriptor` holds open, read from its start; the
+    // descriptor is the DataFile's from now on. A file locked for its
+    // rewrite is read through a copy of the lock's descriptor, never
+    // through its path again.
+    static DataFile adopting(int descriptor);
     ~DataFile();
     DataFile(DataFile&& other) noexcept;
     DataFile& operator=(DataFile&& other) noexcept;
@@ -44,6 +55,8 @@ class DataFile {
     std::optional<std::size_t> read_some(std::span<unsigned char> buffer);
 
   private:
+    DataFile() = default;
+    void adopt(int descriptor);
     void close();
 
     int m_descriptor = -1;

@@ -19,9 +19,8 @@ inline constexpr unsigned char line_feed = 10;
 inline constexpr unsigned char quote = '"';
 
 // The bytes of the file before its first byte 26.
-std::vector<unsigned char> file_data(const std::filesystem::path& path, const std::string& location,
+std::vector<unsigned char> file_data(DataFile file, const std::string& location,
                                      const SizeLimit& limit) {
-    DataFile file(path);
     if (file.failure() == DataFileFailure::not_regular) {
         throw ErrorStop("Not a regular file", location);
     }
@@ -54,7 +53,10 @@ std::size_t after_line_end(const std::vector<unsigned char>& data, std::size_t p
 
 TextFileReader::TextFileReader(const std::filesystem::path& path, std::string location,
                                const SizeLimit& limit)
-    : m_data(file_data(path, location, limit)), m_location(std::move(location)) {}
+    : TextFileReader(DataFile(path), std::move(location), limit) {}
+
+TextFileReader::TextFileReader(DataFile file, std::string location, const SizeLimit& limit)
+    : m_data(file_data(std::move(file), location, limit)), m_location(std::move(location)) {}
 
 bool TextFileReader::can_open(const std::filesystem::path& path) {
     return DataFile(path).is_open();
@@ -180,15 +182,27 @@ void TextFileWriter::write_record(const std::vector<RecordItem>& items) {
 
 // The filler after the byte 26 is more bytes 26: whatever reads the file,
 // it finds the end of the data there.
-void TextFileWriter::close() {
-    if (m_closed) {
-        return;
-    }
+void TextFileWriter::finish() {
     m_closed = true;
     m_data.push_back(end_of_file_byte);
     const std::size_t blocks = (m_data.size() + file_block_size - 1) / file_block_size;
     m_data.resize(blocks * file_block_size, end_of_file_byte);
+}
+
+void TextFileWriter::close() {
+    if (m_closed) {
+        return;
+    }
+    finish();
     replace_file(m_path, m_data, m_location);
+}
+
+bool TextFileWriter::close_as_new() {
+    if (m_closed) {
+        return false;
+    }
+    finish();
+    return create_file(m_path, m_data, m_location);
 }
 
 }  // namespace console

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "console/data_file.h"
+
 namespace console {
 
 inline constexpr unsigned char end_of_file_byte = 26;
@@ -32,6 +34,8 @@ class TextFileReader {
     // its place, the limit's message when it holds more than the limit.
     TextFileReader(const std::filesystem::path& path, std::string location,
                    const SizeLimit& limit = {});
+    // The same over a file opened already.
+    TextFileReader(DataFile file, std::string location, const SizeLimit& limit = {});
 
     // Opens without an error stop; false when the file cannot be read.
     static bool can_open(const std::filesystem::path& path);
@@ -79,8 +83,13 @@ class TextFileWriter {
 
     // Adds byte 26, fills the last 128-byte block and puts the file in place.
     void close();
+    // As close(), but makes the file only when nothing stands under its
+    // name (see create_file): false when something does.
+    bool close_as_new();
 
   private:
+    void finish();
+
     std::filesystem::path m_path;
     std::string m_location;
     std::vector<unsigned char> m_data;

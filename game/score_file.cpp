@@ -21,16 +21,7 @@ bool beats(const ScoreEntry& result, const ScoreEntry& entry) {
            (entry.level == result.level && entry.score < result.score);
 }
 
-}  // namespace
-
-TopTen delivered_top_ten() {
-    TopTen table;
-    table.fill(ScoreEntry{"QUILLDRIFT", 1, 0, 0});
-    return table;
-}
-
-TopTen read_top_ten(const std::filesystem::path& path) {
-    console::TextFileReader reader(path, location, {table_size_limit, "Table too large"});
+TopTen read_records(console::TextFileReader& reader) {
     TopTen table;
     for (ScoreEntry& entry : table) {
         entry.name = reader.read_text_item();
@@ -41,12 +32,42 @@ TopTen read_top_ten(const std::filesystem::path& path) {
     return table;
 }
 
-void write_top_ten(const std::filesystem::path& path, const TopTen& table) {
-    console::TextFileWriter writer(path, location);
+void write_records(console::TextFileWriter& writer, const TopTen& table) {
     for (const ScoreEntry& entry : table) {
         writer.write_record({entry.name, entry.level, entry.score, entry.words_per_minute});
     }
+}
+
+const console::SizeLimit table_limit{table_size_limit, "Table too large"};
+
+}  // namespace
+
+TopTen delivered_top_ten() {
+    TopTen table;
+    table.fill(ScoreEntry{"QUILLDRIFT", 1, 0, 0});
+    return table;
+}
+
+TopTen read_top_ten(const std::filesystem::path& path) {
+    console::TextFileReader reader(path, location, table_limit);
+    return read_records(reader);
+}
+
+TopTen read_top_ten(console::DataFile file) {
+    console::TextFileReader reader(std::move(file), location, table_limit);
+    return read_records(reader);
+}
+
+void write_top_ten(const std::filesystem::path& path, const TopTen& table) {
+    console::TextFileWriter writer(path, location);
+    write_records(writer, table);
     writer.close();
+}
+
+bool create_top_ten(const std::filesystem::path& path, const TopTen& table) {
+    console::TextFileWriter writer(path, location);
+    write_records(writer, table);
+    return writer.close_as_new();
 }
 
 // An out-of-order file is not sorted: each entry is only compared with the

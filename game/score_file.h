@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/data_file.h"
+
 namespace game {
 
 inline constexpr int top_ten_ranks = 10;
@@ -33,10 +35,15 @@ TopTen delivered_top_ten();
 // "Not a regular file"; a file of more than 1 MiB, "Table too large". None
 // of them is changed.
 TopTen read_top_ten(const std::filesystem::path& path);
+// The same over a file opened already (a locked table).
+TopTen read_top_ten(console::DataFile file);
 
 // Replaces the file with the ten records; a failed write is an error stop
 // that leaves the previous file as it was.
 void write_top_ten(const std::filesystem::path& path, const TopTen& table);
+// Makes the file with the ten records when nothing stands under its name;
+// false, and nothing written, when something does.
+bool create_top_ten(const std::filesystem::path& path, const TopTen& table);
 
 // Enters the result at the first rank whose entry it beats (a lower level,
 // or the same level and a lower score), moving the rest down one rank.

@@ -5,9 +5,9 @@
 #include "game/top_ten.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
+#include "console/file_path.h"
 #include "game/score_file.h"
 #include "game/top_ten_file.h"
 
@@ -68,40 +68,20 @@ void draw_table(console::Console& console, const TopTen& table, int marked_rank)
 
 // The table chosen when the game started; a test that runs this screen
 // alone has it chosen here.
-TopTenFile table_of_this_visit(console::Console& console, GameState& state) {
+const TopTenFile& table_of_this_visit(console::Console& console, GameState& state) {
     if (!state.top_ten_file) {
         state.top_ten_file = locate_top_ten_file(console);
     }
-    TopTenFile file = *state.top_ten_file;
-    if (file.owner == TableOwner::player) {
-        file.path = own_table(console);
-    }
-    return file;
+    return *state.top_ten_file;
 }
 
-// The folder stays locked from reading the table to writing it (see
-// lock_table). A table the player may not write is shown as it stands and
-// the result goes to the player's own table; returns that table's path
-// then. The marks stay where they were: they belong to the table shown.
-std::optional<std::filesystem::path> enter_result(console::Console& console, GameState& state) {
-    const TopTenFile file = table_of_this_visit(console, state);
-    const ScoreEntry result = new_result(state);
-    {
-        const console::FileLock lock = lock_table(console, file.path);
-        TableRead read = read_table(console, file);
-        const TopTen as_read = read.table;
-        const int rank = place_result(read.table, result);
-        if (rank == 0 || !read.write_protected) {
-            state.marked_rank = rank > 0 ? rank : state.marked_rank;
-            draw_table(console, read.table, state.marked_rank);
-            if (rank > 0 || read.made) {
-                write_table(console, file.path, read.table);
-            }
-            return std::nullopt;
-        }
-        draw_table(console, as_read, state.marked_rank);
-    }
-    return enter_in_own_table(console, result);
+// A table that could not take the result is shown as it stands, and the
+// marks stay where they were: they belong to the table shown.
+TableVisit enter_result(console::Console& console, GameState& state) {
+    TableVisit visit = visit_table(console, table_of_this_visit(console, state), new_result(state));
+    state.marked_rank = visit.rank > 0 ? visit.rank : state.marked_rank;
+    draw_table(console, visit.table, state.marked_rank);
+    return visit;
 }
 
 void write_prompt(console::Console& console) {
@@ -112,16 +92,23 @@ void write_prompt(console::Console& console) {
 }
 
 // Row 25 is free on this screen and never scrolls; the note keeps off the
-// last column, where a write would wrap and scroll the screen.
-void write_written_elsewhere_note(console::Console& console, const std::filesystem::path& path) {
-    const std::string lead = "Your result was written to ";
-    std::string where = path.string();
-    const std::size_t room = 79 - lead.size();
-    if (where.size() > room) {
-        where = "..." + where.substr(where.size() - (room - 3));
-    }
+// last column, where a write would wrap and scroll the screen. A path is
+// drawn in the PC's characters, cut in the middle when it is long.
+constexpr std::size_t note_width = 79;
+
+void write_note(console::Console& console, const std::string& lead, const std::string& rest) {
     console.set_colour(console::normal_colours);
-    console.write_at(25, 1, lead + where);
+    console.write_at(25, 1, (lead + rest).substr(0, note_width));
+}
+
+void write_where_the_result_went(console::Console& console, const TableVisit& visit) {
+    if (visit.place == ResultPlace::own_table) {
+        const std::string lead = "Your result was written to ";
+        write_note(console, lead,
+                   console::pc_path_text(visit.own_table.string(), note_width - lead.size()));
+    } else if (visit.place == ResultPlace::not_saved) {
+        write_note(console, "Your result could not be saved: ", visit.why);
+    }
 }
 
 void wait_for_space_bar(console::Console& console) {
@@ -132,11 +119,9 @@ void wait_for_space_bar(console::Console& console) {
 }  // namespace
 
 GameScreen top_ten_table(console::Console& console, GameState& state) {
-    const std::optional<std::filesystem::path> written_elsewhere = enter_result(console, state);
+    const TableVisit visit = enter_result(console, state);
     write_prompt(console);
-    if (written_elsewhere) {
-        write_written_elsewhere_note(console, *written_elsewhere);
-    }
+    write_where_the_result_went(console, visit);
     wait_for_space_bar(console);
     return GameScreen::main_menu;
 }

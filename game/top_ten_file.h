@@ -1,14 +1,19 @@
 // Where the top-ten table lives and how a result reaches it. The table is
 // the current folder's SCORE.DTA when one is there (a classroom's folder);
-// otherwise the player's own, SCORE.DTA in the user's data folder, made from
-// the delivered table the first time. The game never makes SCORE.DTA in the
-// folder it was started from. A folder's table that the player may not
-// write (made read-only by its owner) is shown as it is, and a result that
-// would enter it goes to the player's own table instead.
+// otherwise the player's own, SCORE.DTA in the user's data folder, made
+// from the delivered table when a result first enters it. The game never
+// makes SCORE.DTA in the folder it was started from.
+// A folder's table takes the result only where the folder's owner meant it
+// to: it is read and written under its lock, through links only where
+// their owners' rule lets the game follow them (link_rule.h), and never
+// when it is write-protected or cannot be locked. The result then goes to
+// the player's own table instead. When the own table cannot take it
+// either (a read-only home, no home at all), the game tells why and goes
+// on.
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "game/score_file.h"
@@ -19,30 +24,27 @@ namespace game {
 // Decides whose table the game keeps; done once when the game starts.
 TopTenFile locate_top_ten_file(console::Console& console);
 
-// The player's own table, its folder made when missing (an error stop when
-// no data folder of the user's can be told).
-std::filesystem::path own_table(console::Console& console);
-
-// Locks the folder of the table for the visit: two games finishing together
-// in one folder each enter their result into the table the other left. A
-// wait for another game shows "Waiting for SCORE.DTA..." on row 25.
-console::FileLock lock_table(console::Console& console, const std::filesystem::path& path);
-
-// The table as read for one visit, under the lock of its folder.
-struct TableRead {
-    TopTen table;
-    // The player's own table was missing and was made from the delivered
-    // one: it is written even when no result enters.
-    bool made = false;
-    // The player may not write it; a result goes to the own table instead.
-    bool write_protected = false;
+// Where the result of one visit went.
+enum class ResultPlace {
+    table_shown,  // into the table shown (at `rank`), or nowhere: it did not enter
+    own_table,  // into the player's own table, at `own_table`, as the table shown could not take it
+    not_saved,  // nowhere, for the reason in `why`
 };
 
-TableRead read_table(console::Console& console, const TopTenFile& file);
-void write_table(console::Console& console, const std::filesystem::path& path, const TopTen& table);
+struct TableVisit {
+    TopTen table;  // the table to show
+    int rank = 0;  // the rank the result took in the table shown; 0: none
+    ResultPlace place = ResultPlace::table_shown;
+    std::filesystem::path own_table;
+    std::string why;
+};
 
-// Enters the result into the player's own table (making the folder and the
-// table when they are missing) and returns where that table is.
-std::filesystem::path enter_in_own_table(console::Console& console, const ScoreEntry& result);
+// Reads the table, enters the result when it is good enough and writes the
+// table back, the table locked meanwhile: two games finishing together
+// each enter their result into the table the other left. A wait for
+// another game shows "Waiting for SCORE.DTA..." on row 25. A table that
+// cannot be read is an error stop, as is a folder's table that cannot be
+// written once it is locked.
+TableVisit visit_table(console::Console& console, const TopTenFile& file, const ScoreEntry& result);
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/file_path.h"
+
 namespace progress {
 
 namespace {
@@ -30,7 +32,9 @@ bool make_folders(const fs::path& folder, std::string& why) {
     for (const fs::path& part : folder) {
         built /= part;
         if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
-            why = "cannot create the folder " + built.string() + ": " + error_text(errno);
+            const int error = errno;
+            why = "cannot create the folder " + console::shortened_path(built.string()) + ": " +
+                  error_text(error);
             return false;
         }
     }
@@ -59,7 +63,13 @@ std::optional<fs::path> database_path_of_this_user() {
     return database_path(std::getenv("XDG_STATE_HOME"), home);
 }
 
+// A path the system would refuse is told before any folder of it is made.
 bool prepare_database_file(const fs::path& file, std::string& why) {
+    if (console::path_too_long(file)) {
+        why = "cannot create " + console::shortened_path(file.string()) + ": " +
+              error_text(ENAMETOOLONG);
+        return false;
+    }
     if (!make_folders(file.parent_path(), why)) {
         return false;
     }
@@ -71,7 +81,8 @@ bool prepare_database_file(const fs::path& file, std::string& why) {
     if (errno == EEXIST) {
         return true;
     }
-    why = "cannot create " + file.string() + ": " + error_text(errno);
+    const int error = errno;
+    why = "cannot create " + console::shortened_path(file.string()) + ": " + error_text(error);
     return false;
 }
 

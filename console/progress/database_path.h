@@ -25,7 +25,8 @@ inline constexpr const char* no_folder_reason =
 
 // Creates the folders that are missing (mode 700) and an empty database
 // file (mode 600) when there is none, leaving whatever exists as it is.
-// False, with `why`, when that cannot be done.
+// False, with `why`, when that cannot be done; a path too long for the
+// system is told before any folder is made.
 bool prepare_database_file(const std::filesystem::path& file, std::string& why);
 
 }  // namespace progress

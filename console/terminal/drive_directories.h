@@ -31,7 +31,8 @@ std::vector<std::filesystem::path> drive_directories(std::string_view program,
 // set. The same folder as drive c:.
 std::filesystem::path user_data_directory(std::string_view program, const DriveSources& sources);
 
-// The sources of this process: /proc/self/exe and the environment.
+// The sources of this process: /proc/self/exe and the environment, with
+// the password file's home folder when HOME is unset.
 DriveSources drive_sources_of_this_process();
 
 }  // namespace console

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "../support/special_files.h"
 #include "../support/temp_folder.h"
@@ -38,6 +42,27 @@ std::string stop_report(const fs::path& path, const SizeLimit& limit = {}) {
         return stop.report();
     }
     return {};
+}
+
+// A caller that followed the links by their owners' rule opens the file
+// it found: a link under the name since then is not followed; and a file
+// locked for its rewrite is read through a descriptor, from its start.
+TEST_F(DataFileTest, OpenWithoutFollowingALinkOrThroughADescriptor) {
+    const fs::path table = put("table", "ten");
+    fs::create_symlink(table, m_folder / "link");
+    EXPECT_TRUE(DataFile(m_folder / "link").is_open());
+    EXPECT_EQ(DataFile(m_folder / "link", FinalLink::refuse).failure(),
+              DataFileFailure::not_regular);
+    EXPECT_TRUE(DataFile(table, FinalLink::refuse).is_open());
+
+    const int descriptor = ::open(table.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::lseek(descriptor, 2, SEEK_SET), 2);
+    DataFile through = DataFile::adopting(descriptor);
+    std::vector<unsigned char> data;
+    EXPECT_EQ(read_up_to(through, 100, data), ReadOutcome::complete);
+    EXPECT_EQ(std::string(data.begin(), data.end()), "ten");
+    EXPECT_EQ(DataFile::adopting(-1).failure(), DataFileFailure::missing);
 }
 
 // A FIFO with no writer, or a terminal, would hold a plain open for ever;

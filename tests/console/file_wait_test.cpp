@@ -1,10 +1,12 @@
 // Waits on files through the console: a file operation's result and
-// failure come back to the caller, and a folder lock held by another
+// failure come back to the caller, and a file's lock held by another
 // program is waited for on the virtual clock, with a note on row 25 once
 // the wait has lasted half a second, the row as it was afterwards.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,23 +31,31 @@ TEST(FileWait, ResultAndFailureComeBack) {
                  ErrorStop);
 }
 
-TEST(FolderLock, FreeLockIsTakenAtOnce) {
+// A file of the test terminal's folder to lock.
+std::filesystem::path file_to_lock(const TestTerminal& terminal) {
+    const std::filesystem::path file = terminal.backend.root() / "SCORE.DTA";
+    std::ofstream(file) << "table";
+    return file;
+}
+
+TEST(FileLockWait, FreeLockIsTakenAtOnce) {
     TestTerminal terminal;
-    const FileLock lock = terminal.console.lock_folder(terminal.backend.root(), "Waiting...");
+    const FileLock lock = terminal.console.lock_file(file_to_lock(terminal), "Waiting...");
     EXPECT_TRUE(lock.held());
     EXPECT_EQ(terminal.backend.elapsed(), std::chrono::nanoseconds(0));
-    EXPECT_FALSE(FileLock(terminal.backend.root(), LockWait::not_at_all).held());
+    EXPECT_FALSE(FileLock(file_to_lock(terminal), LockWait::not_at_all).held());
 }
 
-TEST(FolderLock, FolderThatCannotBeLockedIsPlayedAsAlone) {
+TEST(FileLockWait, FileThatCannotBeLockedIsNotWaitedFor) {
     TestTerminal terminal;
     const FileLock lock =
-        terminal.console.lock_folder(terminal.backend.root() / "no such folder", "Waiting...");
+        terminal.console.lock_file(terminal.backend.root() / "no such file", "Waiting...");
     EXPECT_FALSE(lock.held());
     EXPECT_FALSE(lock.busy());
+    EXPECT_EQ(lock.failure(), ENOENT);
 }
 
-TEST(FolderLock, LongWaitIsShownOnRow25UntilItEnds) {
+TEST(FileLockWait, LongWaitIsShownOnRow25UntilItEnds) {
     TestTerminal terminal;
     Console& console = terminal.console;
     console.set_colour(reverse_colours);
@@ -54,7 +64,8 @@ TEST(FolderLock, LongWaitIsShownOnRow25UntilItEnds) {
     console.locate(10, 20);
     const RowCells row_before = console.screen().row_cells(25);
 
-    auto other_program = std::make_shared<FileLock>(terminal.backend.root());
+    const std::filesystem::path file = file_to_lock(terminal);
+    auto other_program = std::make_shared<FileLock>(file);
     std::vector<std::string> shown;
     for (const int at : {490, 510, 1990}) {
         terminal.backend.at(milliseconds(at), [&] { shown.push_back(terminal.row(25)); });
@@ -62,7 +73,7 @@ TEST(FolderLock, LongWaitIsShownOnRow25UntilItEnds) {
     terminal.backend.at(milliseconds(2000), [other_program]() mutable { other_program.reset(); });
     other_program.reset();
 
-    const FileLock lock = console.lock_folder(terminal.backend.root(), "Waiting for SCORE.DTA...");
+    const FileLock lock = console.lock_file(file, "Waiting for SCORE.DTA...");
     EXPECT_TRUE(lock.held());
     EXPECT_EQ(shown, (std::vector<std::string>{"F1 for next page", "Waiting for SCORE.DTA...",
                                                "Waiting for SCORE.DTA..."}));

@@ -1,33 +1,26 @@
 #!/usr/bin/env bash
 # Where quilldrift keeps its top-ten table, on a real terminal: a FIFO in
 # the place of SCORE.DTA stops the game with a message instead of holding
-# it; a lock on the folder held by another program is waited for with a
+# it; a lock on the table held by another program is waited for with a
 # note on row 25, and Ctrl-C ends that wait with the terminal restored; a
 # game started from / as a normal user keeps its result in the player's own
-# table and writes nothing into /.
+# table and writes nothing into /; without HOME, or with an own table that
+# cannot be written, the game shows the table and goes on.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
+
+HOLD_TABLE_LOCK=${HOLD_TABLE_LOCK:?HOLD_TABLE_LOCK names the program that holds the lock of a table}
 
 # The game's own data folder, so that no test writes into the real one.
 export XDG_DATA_HOME="$E2E_ROOT/data"
 
-# Another program holding the lock on the folder for `seconds`, as another
-# game would (flock on the folder); its pid is in $holder. It is the sleep
-# itself that holds the lock, so ending it lets the lock go.
+# Another program holding the lock on the table for `seconds`, as another
+# game would; its pid is in $holder. Ending it lets the lock go.
 hold_lock() {
-    (exec 9<"$E2E_WORK" && flock 9 && exec sleep "$1") </dev/null >/dev/null 2>&1 &
+    rm -f "$E2E_LOGS/holder"
+    "$HOLD_TABLE_LOCK" "$E2E_WORK/SCORE.DTA" "$1" </dev/null >"$E2E_LOGS/holder" 2>&1 &
     holder=$!
-    wait_locked "$E2E_WORK"
-}
-
-# Waits until another process holds the lock on the folder.
-wait_locked() {
-    local end
-    end=$(($(now_ms) + 10000))
-    while flock -n "$1" true; do
-        [ "$(now_ms)" -lt "$end" ] || fail "the folder was never locked"
-        sleep 0.02
-    done
+    wait_until "the table locked" grep -qx locked "$E2E_LOGS/holder"
 }
 
 # On to the top-ten table: N at the replay question.
@@ -104,5 +97,43 @@ head -c 20 "$own/quilldrift/SCORE.DTA" | grep -q '^"ROOTLESS",1,0,0' || fail "th
 [ "$(ls -A /)" = "$before_root" ] || fail "something was written into /"
 [ ! -e /SCORE.DTA ] || fail "SCORE.DTA made in /"
 echo "ok: started from / as a normal user"
+
+# --- no HOME, no data folder: the table all the same ---------------------
+# The result (level 1, score 0) does not enter the placeholder table, so
+# the own table is neither needed nor made, wherever the home would be.
+tmx kill-server
+rm -f "$E2E_WORK/SCORE.DTA"
+start_program "env -u HOME -u XDG_DATA_HOME $BIN_DIR/quilldrift"
+to_the_table HOMELESS
+wait_for "PRESS THE SPACE BAR TO CONTINUE" 20
+wait_for "QUILLDRIFT +1 +0 +0"
+[ -z "$(screen_row 25 | tr -d ' ')" ] || fail "a note on row 25 without a reason"
+keys Space
+wait_for "17  Quit"
+literal "17 "
+expect_exit 0
+echo "ok: no HOME"
+
+# --- an own table that cannot be written ------------------------------------
+# A home of ten level-0 results that its owner made read-only: the result
+# would enter, the table is shown, row 25 says why the result was not
+# saved, and the game goes on.
+tmx kill-server
+home="$E2E_ROOT/read-only-home"
+mkdir -p "$home/.local/share/quilldrift"
+for _ in 1 2 3 4 5 6 7 8 9 10; do printf '"LOW",0,0,0\r\n'; done >"$home/.local/share/quilldrift/SCORE.DTA"
+chmod 444 "$home/.local/share/quilldrift/SCORE.DTA"
+before=$(cat "$home/.local/share/quilldrift/SCORE.DTA")
+start_program "env -u XDG_DATA_HOME HOME=$home $BIN_DIR/quilldrift"
+to_the_table READONLY
+wait_for "PRESS THE SPACE BAR TO CONTINUE" 20
+wait_for "^Your result could not be saved: Permission denied"
+wait_for "LOW +0 +0 +0"
+keys Space
+wait_for "17  Quit"
+literal "17 "
+expect_exit 0
+[ "$(cat "$home/.local/share/quilldrift/SCORE.DTA")" = "$before" ] || fail "the read-only table changed"
+echo "ok: an own table that cannot be written"
 
 e2e_done "score table"

@@ -223,9 +223,12 @@ TEST_F(TopTenTest, MissingFileStartsFromTheDeliveredTable) {
     EXPECT_FALSE(std::filesystem::exists(score_path()));
 }
 
-TEST_F(TopTenTest, MissingFileIsMadeEvenWhenTheResultStaysOut) {
+// The own table, and its folder, are made only for a result that enters.
+TEST_F(TopTenTest, MissingFileIsNotMadeWhenTheResultStaysOut) {
     finish("ANNA", 1, 0, 23);
-    EXPECT_EQ(file_bytes(own_score_path()), file_bytes(SOURCE_DIR "/game/SCORE.DTA"));
+    EXPECT_FALSE(std::filesystem::exists(terminal.backend.own_folder()));
+    EXPECT_EQ(shown_names(), std::vector<std::string>(10, "QUILLDRIFT"));
+    EXPECT_EQ(row(25), "");
     EXPECT_EQ(state.marked_rank, 0);
     EXPECT_FALSE(std::filesystem::exists(score_path()));
 }
@@ -277,13 +280,14 @@ TEST_F(TopTenTest, BadFileIsAnErrorStopAndStaysUntouched) {
 
 TEST(FileLock, SecondHolderWaitsForTheFirst) {
     const console::TestTerminal terminal;
-    const std::filesystem::path& folder = terminal.backend.root();
+    const std::filesystem::path table = terminal.backend.root() / "SCORE.DTA";
+    put_file(table, in_blocks(placeholder_records(10)));
     {
-        const console::FileLock first(folder);
+        const console::FileLock first(table);
         ASSERT_TRUE(first.held());
-        EXPECT_FALSE(console::FileLock(folder, console::LockWait::not_at_all).held());
+        EXPECT_FALSE(console::FileLock(table, console::LockWait::not_at_all).held());
     }
-    EXPECT_TRUE(console::FileLock(folder, console::LockWait::not_at_all).held());
+    EXPECT_TRUE(console::FileLock(table, console::LockWait::not_at_all).held());
 }
 
 // The other game has read the table and writes it back while this one
@@ -292,7 +296,7 @@ TEST(FileLock, SecondHolderWaitsForTheFirst) {
 TEST_F(TopTenTest, GameFinishingMeanwhileKeepsItsResult) {
     put_file(score_path(), in_blocks(placeholder_records(10)));
     {
-        auto other_game = std::make_shared<console::FileLock>(terminal.backend.root());
+        auto other_game = std::make_shared<console::FileLock>(score_path());
         TopTen table = read_top_ten(score_path());
         terminal.backend.at(std::chrono::milliseconds(100), [this, other_game, table]() mutable {
             place_result(table, ScoreEntry{"BORIS", 4, 100, 30});

@@ -1,7 +1,7 @@
 // What a folder can hold in the place of a data file (a FIFO, a socket, a
-// folder, links to devices, a huge sparse file), and a way to run part of a
-// test as a normal user: the tests run as root in CI, where permissions
-// would not count.
+// folder, links to devices, a huge sparse file), and ways to run part of a
+// test as a normal user, or as several at once: the tests run as root in
+// CI, where permissions would not count.
 #pragma once
 
 #include <grp.h>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -109,10 +110,65 @@ inline void give_to_normal_user(const std::filesystem::path& path) {
     }
 }
 
-// Runs `body` in a child process, which drops root to the normal user
-// first (as setpriv does) when the tests run as root. Returns what `body`
+// A user that part of a test runs as when the tests run as root: by
+// default the normal user with no group beyond its own; a test may name
+// another user id (a classmate) and groups (a class's).
+struct TestUser {
+    uid_t uid = normal_user_id();
+    gid_t gid = normal_group_id();
+    std::vector<gid_t> groups;
+};
+
+// In a child process: becomes `user` (as setpriv does) when the tests run
+// as root; false when that fails.
+inline bool become(const TestUser& user) {
+    return !running_as_root() || (::setgroups(user.groups.size(), user.groups.data()) == 0 &&
+                                  ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0);
+}
+
+// What a child process wrote into `descriptor` until it closed it.
+inline std::string read_report(int descriptor) {
+    std::string result;
+    char block[256];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, block, sizeof block)) > 0) {
+        result.append(block, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return result;
+}
+
+// The end of a child process that ran a test's body: its report written,
+// the process ended without the parent's exit handlers.
+[[noreturn]] inline void end_child(int report, const std::function<std::string()>& body,
+                                   const TestUser& user) {
+    std::string result;
+    if (!become(user)) {
+        result = "cannot drop root";
+    } else {
+        try {
+            result = body();
+        } catch (const std::exception& error) {
+            result = std::string("exception: ") + error.what();
+        }
+    }
+    [[maybe_unused]] const auto written = ::write(report, result.data(), result.size());
+    ::_exit(0);
+}
+
+inline std::string child_outcome(pid_t child, std::string result) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the child process failed";
+    }
+    return result;
+}
+
+// Runs `body` in a child process as `user` (see TestUser); the test's own
+// user runs it when the tests do not run as root. Returns what `body`
 // returned ("" for success, else what went wrong), or why the child failed.
-inline std::string as_normal_user(const std::function<std::string()>& body) {
+inline std::string as_user(const TestUser& user, const std::function<std::string()>& body) {
     int report[2];
     if (::pipe(report) != 0) {
         return "no pipe";
@@ -120,35 +176,54 @@ inline std::string as_normal_user(const std::function<std::string()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(report[0]);
-        std::string result;
-        if (running_as_root() &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(normal_group_id()) != 0 ||
-             ::setuid(normal_user_id()) != 0)) {
-            result = "cannot drop root";
-        } else {
-            try {
-                result = body();
-            } catch (const std::exception& error) {
-                result = std::string("exception: ") + error.what();
-            }
-        }
-        [[maybe_unused]] const auto written = ::write(report[1], result.data(), result.size());
-        ::_exit(0);
+        end_child(report[1], body, user);
     }
     ::close(report[1]);
-    std::string result;
-    char block[256];
-    ssize_t count = 0;
-    while ((count = ::read(report[0], block, sizeof block)) > 0) {
-        result.append(block, static_cast<std::size_t>(count));
+    return child_outcome(child, read_report(report[0]));
+}
+
+inline std::string as_normal_user(const std::function<std::string()>& body) {
+    return as_user(TestUser{}, body);
+}
+
+// Runs `body(0)` to `body(count - 1)` at once, each in a child process of
+// its own as the normal user: every child waits until all are there, so
+// that they start together. Returns "" or, for each child that failed, its
+// number and what went wrong.
+inline std::string as_normal_users_at_once(int count, const std::function<std::string(int)>& body) {
+    int start[2];
+    if (::pipe(start) != 0) {
+        return "no pipe";
     }
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child process failed";
+    std::vector<std::pair<pid_t, int>> children;
+    for (int n = 0; n < count; ++n) {
+        int report[2];
+        if (::pipe(report) != 0) {
+            return "no pipe";
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            ::close(report[0]);
+            char go = 0;
+            [[maybe_unused]] const auto waited = ::read(start[0], &go, 1);  // until all are there
+            end_child(
+                report[1], [&body, n] { return body(n); }, TestUser{});
+        }
+        ::close(report[1]);
+        children.emplace_back(child, report[0]);
     }
-    return result;
+    ::close(start[0]);
+    ::close(start[1]);
+    std::string failures;
+    for (std::size_t n = 0; n < children.size(); ++n) {
+        const std::string result =
+            child_outcome(children[n].first, read_report(children[n].second));
+        if (!result.empty()) {
+            failures += "game " + std::to_string(n) + ": " + result + "\n";
+        }
+    }
+    return failures;
 }
 
 }  // namespace test_support

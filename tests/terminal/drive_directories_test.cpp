@@ -1,7 +1,12 @@
 // The folders of drives a: to h: in the terminal.
 #include "console/terminal/drive_directories.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace console {
 namespace {
@@ -35,6 +40,34 @@ TEST(DriveDirectories, FromTheEnvironment) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(drive_directories("keyhaven", c.sources), c.drives);
+    }
+}
+
+// Without HOME (a service started with a bare environment), the home is
+// the password file's, as the progress database finds it; so is it for a
+// HOME that is no absolute path.
+TEST(DriveDirectories, HomeFromThePasswordFileWhenHomeIsUnset) {
+    const char* set_home = std::getenv("HOME");
+    const std::optional<std::string> kept =
+        set_home ? std::optional<std::string>(set_home) : std::nullopt;
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string from_password_file = entry->pw_dir;
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(home ? home : "(unset)");
+        if (home) {
+            ::setenv("HOME", home, 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+        EXPECT_EQ(drive_sources_of_this_process().home, from_password_file);
+    }
+    ::setenv("HOME", "/home/ann", 1);
+    EXPECT_EQ(drive_sources_of_this_process().home, "/home/ann");
+    if (kept) {
+        ::setenv("HOME", kept->c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
     }
 }
 
