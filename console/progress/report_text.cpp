@@ -94,6 +94,9 @@ int bar_width(const Report& report) {
 std::string speed_cells(const Report& report, const TextPen& pen, const ChartSession& session,
                         double top) {
     const int width = bar_width(report);
+    if (!session.words_per_minute && !races(report)) {  // a speed that could not be read
+        return std::string(static_cast<std::size_t>(width + 1), ' ') + format("%6s", "-");
+    }
     if (!session.words_per_minute) {
         const std::string score = pad(format("score %.0f", static_cast<double>(session.score)),
                                       static_cast<std::size_t>(width + 7));
@@ -157,7 +160,7 @@ std::string latest_line(const Report& report) {
     }
     if (latest.words_per_minute) {
         line += speed_text(report, *latest.words_per_minute) + " words per minute, ";
-    } else {
+    } else if (races(report)) {
         line += format("score %.0f, ", static_cast<double>(latest.score));
     }
     return line + "accuracy " + accuracy_text(latest.accuracy) + ", " + moment_of(latest.time);
