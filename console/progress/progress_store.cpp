@@ -94,14 +94,16 @@ void insert_keys(Connection& connection, std::int64_t record, const KeyTally& ke
 
 }  // namespace
 
-// The library first, so that a machine without it gets no empty file.
+// The library and the kinds of the files first, so that a machine without
+// the library, or a folder with a FIFO in the place of a file, gets no
+// empty database.
 RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
     : m_file(options.file) {
     const SqliteLibrary& sqlite = library(options);
+    check_file_kinds(options.file);
     if (std::string why; !prepare_database_file(options.file, why)) {
         throw StoreError(why, Retry::later);
     }
-    check_file_kinds(options.file);
     try {
         m_connection = std::make_unique<Connection>(sqlite, options.file, OpenMode::read_write,
                                                     options.busy_timeout);
