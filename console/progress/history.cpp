@@ -180,6 +180,9 @@ void read_confusions(Connection& connection, History& history) {
         }
     }
     for (const auto& [pair, count] : times) {
+        if (count == 0) {  // nothing to tell
+            continue;
+        }
         CharacterKeys& keys = history.characters[pair.first];
         keys.typed_wrong = added_counts(keys.typed_wrong, count);
         history.confusions.push_back({pair.first, pair.second, count});
