@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace {
 
 // The files SQLite keeps beside the database, by the suffix of their name.
 constexpr std::array<std::string_view, 4> suffixes = {"", "-journal", "-wal", "-shm"};
+
+constexpr std::string_view whole_file_check = "PRAGMA quick_check(1)";
 
 // The longest part of SQLite's report that the player's line shows.
 constexpr std::size_t damage_text_limit = 120;
@@ -55,10 +58,21 @@ void check_file_kinds(const std::filesystem::path& file) {
     }
 }
 
-void check_integrity(Connection& connection, const std::filesystem::path& file) {
-    Statement check = connection.prepare("PRAGMA quick_check(1)");
-    if (check.step() && check.text(0) != "ok") {
-        throw left_in_place(file, "is damaged (" + one_line(check.text(0)) + ")");
+void check_integrity(Connection& connection, const std::filesystem::path& file,
+                     CheckedPages pages) {
+    // A version of SQLite older than 3.33, which knows no table here, checks
+    // the whole file.
+    constexpr std::array<std::string_view, 5> report_checks = {
+        "PRAGMA quick_check(records)", "PRAGMA quick_check(races)", "PRAGMA quick_check(sessions)",
+        "PRAGMA quick_check(daily_characters)", "PRAGMA quick_check(daily_wrong_keys)"};
+    const auto checks = pages == CheckedPages::whole_file
+                            ? std::span<const std::string_view>(&whole_file_check, 1)
+                            : std::span<const std::string_view>(report_checks);
+    for (const std::string_view sql : checks) {
+        Statement check = connection.prepare(sql);
+        if (check.step() && check.text(0) != "ok") {
+            throw left_in_place(file, "is damaged (" + one_line(check.text(0)) + ")");
+        }
     }
 }
 

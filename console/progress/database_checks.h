@@ -16,8 +16,14 @@ namespace progress {
 // as they are otherwise.
 void check_file_kinds(const std::filesystem::path& file);
 
-// SQLite's quick check of every page: a StoreError naming the damage and
+// What a check of the pages looks at: the whole file before a write, the
+// tables the report reads for the report, which must not take a large
+// file's every page (a check of the whole of 10,000 sessions takes four
+// times as long as the report itself).
+enum class CheckedPages { whole_file, report_tables };
+
+// SQLite's quick check of the pages: a StoreError naming the damage and
 // the file, which is left as it is, when it fails.
-void check_integrity(Connection& connection, const std::filesystem::path& file);
+void check_integrity(Connection& connection, const std::filesystem::path& file, CheckedPages pages);
 
 }  // namespace progress

@@ -241,7 +241,7 @@ History load_history(const StoreOptions& options, Program program, const console
     check_file_kinds(options.file);
     try {
         Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
-        check_integrity(connection, options.file);
+        check_integrity(connection, options.file, CheckedPages::report_tables);
         if (check_schema(connection, options.file) == SchemaState::empty) {
             return history;
         }

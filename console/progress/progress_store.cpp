@@ -108,7 +108,7 @@ RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
         m_connection = std::make_unique<Connection>(sqlite, options.file, OpenMode::read_write,
                                                     options.busy_timeout);
         if (integrity == Integrity::check) {
-            check_integrity(*m_connection, options.file);
+            check_integrity(*m_connection, options.file, CheckedPages::whole_file);
         }
         if (check_schema(*m_connection, options.file) == SchemaState::empty) {
             create_schema(*m_connection, options.file);

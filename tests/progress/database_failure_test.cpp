@@ -168,35 +168,39 @@ std::uint32_t big_endian(const std::string& bytes, std::size_t at, int length) {
     return value;
 }
 
-// A database whose per-character counts fill many pages, the leftmost of
-// which is then damaged: a page that neither a new record nor the report
-// reads (a record's counts go in at the right end), so that only a check
-// of every page finds the damage.
+// A database whose practice sessions fill many pages, the leftmost of
+// which is then damaged: its first session's row id is made larger than
+// the next ones, which no reading of the rows notices. Neither a race's
+// record (which writes no session) nor the game's report reads that page;
+// only a check of the pages finds the damage.
 void damage_one_page(DatabaseFailureTest& test) {
     test.make_database();
     std::size_t page = 0;
     {
         const auto connection = test.connect();
         connection->execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-            "INSERT INTO characters SELECT -i, 65, 1, 1 FROM n");
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO sessions SELECT i, printf('%0200d', i), 10, 1, 90, 20, 60 FROM n");
         page = static_cast<std::size_t>(
-            connection
-                ->query_number("SELECT rootpage FROM sqlite_master WHERE name = "
-                               "'characters'")
+            connection->query_number("SELECT rootpage FROM sqlite_master WHERE name = 'sessions'")
                 .value_or(0));
     }  // the last connection's end folds the log into the file
     std::string bytes = test.file_bytes();
     const std::size_t page_size = big_endian(bytes, 16, 2);
-    constexpr char interior_page = 0x02, leaf_page = 0x0A;  // of a table without row ids
+    constexpr char interior_page = 0x05, leaf_page = 0x0D;  // of a table with row ids
     // Down the first child of each interior page to the leftmost leaf.
     while (page > 1 && bytes[(page - 1) * page_size] == interior_page) {
         const std::size_t start = (page - 1) * page_size;
         page = big_endian(bytes, start + big_endian(bytes, start + 12, 2), 4);
     }
     ASSERT_GT(page, 1u);
-    ASSERT_EQ(bytes[(page - 1) * page_size], leaf_page);
-    bytes[(page - 1) * page_size] = 0;  // no kind of page at all
+    const std::size_t start = (page - 1) * page_size;
+    ASSERT_EQ(bytes[start], leaf_page);
+    // The first cell: its payload's length in two bytes (a varint), then
+    // the row id 1 in one.
+    const std::size_t row_id = start + big_endian(bytes, start + 8, 2) + 2;
+    ASSERT_EQ(bytes[row_id], 1);
+    bytes[row_id] = 0x7F;
     test.put_file(bytes);
 }
 
@@ -309,8 +313,8 @@ TEST_F(DatabaseFailureTest, ADamagedDatabaseIsNeverReplacedNorJoinedByANewOne) {
     EXPECT_EQ(record_once(options()), "");
 }
 
-// Regression: a damaged page that the write does not touch was written
-// around silently, and the damage grew.
+// Regression: a damaged page that neither the write nor the report
+// noticed was written around silently, and the damage grew.
 TEST_F(DatabaseFailureTest, ADamagedPageIsFoundByTheRecordAndTheReportAndLeftAsItIs) {
     damage_one_page(*this);
     const std::string damaged = file_bytes();
