@@ -241,10 +241,10 @@ History load_history(const StoreOptions& options, Program program, const console
     check_file_kinds(options.file);
     try {
         Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
-        check_integrity(connection, options.file, CheckedPages::report_tables);
         if (check_schema(connection, options.file) == SchemaState::empty) {
             return history;
         }
+        check_integrity(connection, options.file, CheckedPages::report_tables);
         connection.execute("BEGIN");
         read_counts(connection, history);
         read_sessions(connection, history);
