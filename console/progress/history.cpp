@@ -102,21 +102,31 @@ std::optional<ChartSession> session_of(const Statement& row) {
 }
 
 // Up to `wanted` sessions of the program that the tail of the query picks,
-// in its order; rows that cannot be read as a session are passed over.
+// in its order; rows that cannot be read as a session are passed over. The
+// rows are asked for a page at a time, so that SQLite sorts no more of them
+// than it must: a row passed over may cost one more page.
 std::vector<ChartSession> sessions(Connection& connection, Program program, std::string_view tail,
                                    std::size_t wanted) {
+    constexpr std::int64_t page_rows = chart_sessions;
     const bool races = program == Program::quilldrift;
     Statement query =
         connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
-                           "WHERE r.program = ?1) " + std::string(tail));
-    query.bind(1, program_name(program));
+                           "WHERE r.program = ?1) " + std::string(tail) + " LIMIT ?2 OFFSET ?3");
     std::vector<ChartSession> found;
-    while (found.size() < wanted && query.step()) {
-        if (std::optional<ChartSession> session = races ? race_of(query) : session_of(query)) {
-            found.push_back(std::move(*session));
+    for (std::int64_t offset = 0;; offset += page_rows) {
+        query.bind(1, program_name(program)).bind(2, page_rows).bind(3, offset);
+        std::int64_t rows = 0;
+        while (found.size() < wanted && query.step()) {
+            ++rows;
+            if (std::optional<ChartSession> session = races ? race_of(query) : session_of(query)) {
+                found.push_back(std::move(*session));
+            }
         }
+        if (found.size() >= wanted || rows < page_rows) {
+            return found;
+        }
+        query.reset();
     }
-    return found;
 }
 
 std::optional<ChartSession> first_of(std::vector<ChartSession> found) {

@@ -7,6 +7,7 @@
 // (which the sanitizer build of these tests would catch).
 #include <gtest/gtest.h>
 
+#include "console/progress/history.h"
 #include "console/progress/report.h"
 #include "console/progress/stored_figures.h"
 #include "console/progress/text_pen.h"
@@ -147,6 +148,24 @@ TEST_F(HostileDatabaseTest, TheJsonReportHasOnlyFiniteNumbersAndValidText) {
             EXPECT_EQ(json.find(word), std::string::npos) << word;
         }
     }
+}
+
+// The chart and the bests are read a page of rows at a time; rows passed
+// over leave their places to older ones.
+TEST_F(HostileDatabaseTest, RowsPassedOverMakeRoomForTheNextReadableOnes) {
+    connect()->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70) "
+        "INSERT INTO records (id, program, time) "
+        "SELECT 1000 + i, 'keyhaven', printf('2024-05-01T10:%02d:00', i % 60) FROM n;"
+        "INSERT INTO sessions SELECT id, 'unreadable', 'many', 1, 99, 9e999, 60 FROM records "
+        "WHERE id > 1000");
+    const History history = load_history(options(), Program::keyhaven, {2024, 5, 1, 12, 0, 0, 0});
+    EXPECT_EQ(history.sessions, 78);
+    ASSERT_EQ(history.latest.size(), 7u);  // the readable ones of the hostile rows, and the first
+    EXPECT_EQ(history.latest.front().practice_file, "/home/ann/keyhaven.fil");
+    ASSERT_TRUE(history.best_speed);
+    EXPECT_EQ(history.best_speed->words_per_minute, highest_words_per_minute);
+    ASSERT_TRUE(history.best_accuracy);
 }
 
 }  // namespace
