@@ -72,14 +72,21 @@ void Console::present() {
     }
 }
 
+// The database is written as every data file is, so that the stop
+// signals still end the program while a locked or hung file keeps the
+// write waiting.
 void Console::record(const RaceRecord& race) {
     present();
-    m_backend.progress_log().record(race);
+    m_backend.progress_log().record(race, backend_file_wait());
 }
 
 void Console::record(const SessionRecord& session) {
     present();
-    m_backend.progress_log().record(session);
+    m_backend.progress_log().record(session, backend_file_wait());
+}
+
+FileWait Console::backend_file_wait() {
+    return [this](const std::shared_ptr<FileWork>& work) { m_backend.wait_for_file(work); };
 }
 
 // A function key that has a text delivers its first character now and the

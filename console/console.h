@@ -112,8 +112,10 @@ class Console {
 
     // Records of progress. Each is kept where the program waits for a key
     // anyway; what was drawn is shown first, so that a slow database never
-    // holds back the screen. A record that cannot be kept never disturbs
-    // the program: the back end's log counts it for the end of the run.
+    // holds back the screen, and the write is waited for as a file
+    // operation (wait_for_file), so that the stop signals still end the
+    // program. A record that cannot be kept never disturbs the program:
+    // the back end's log counts it for the end of the run.
     void record(const RaceRecord& race);
     void record(const SessionRecord& session);
     // The record to keep should a signal end the program before the next
@@ -127,6 +129,7 @@ class Console {
     }
 
   private:
+    FileWait backend_file_wait();
     Key translate(Key key);
     FileLock try_lock(const std::filesystem::path& file);
     void queue_tones(const std::vector<Tone>& tones);

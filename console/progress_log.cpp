@@ -20,13 +20,14 @@ bool MemoryProgressLog::refused() {
     return true;
 }
 
-void MemoryProgressLog::record(const RaceRecord& race) {
+// Memory never keeps the program waiting: no file wait is needed.
+void MemoryProgressLog::keep(const RaceRecord& race, const FileWait&) {
     if (!refused()) {
         m_races.push_back(race);
     }
 }
 
-void MemoryProgressLog::record(const SessionRecord& session) {
+void MemoryProgressLog::keep(const SessionRecord& session, const FileWait&) {
     if (!refused()) {
         m_sessions.push_back(session);
     }

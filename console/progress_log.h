@@ -6,13 +6,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_wait.h"
 #include "progress_record.h"
 
 namespace console {
+
+// Who runs a file operation and returns once it has ended: the back end's
+// Backend::wait_for_file, which answers the stop signals meanwhile.
+using FileWait = std::function<void(const std::shared_ptr<FileWork>&)>;
+
+// Runs the operation at once, on the caller's thread.
+inline void run_at_once(const std::shared_ptr<FileWork>& work) {
+    work->run();
+}
 
 // Whether a run keeps records of progress (--no-history turns it off).
 enum class Recording { on, off };
@@ -27,12 +39,21 @@ class ProgressLog {
   public:
     virtual ~ProgressLog() = default;
 
-    // Each call keeps one record or counts it as not saved; neither throws.
-    virtual void record(const RaceRecord& race) = 0;
-    virtual void record(const SessionRecord& session) = 0;
+    // Each call keeps one record or counts it as not saved; neither throws
+    // but for a signal that ends the program while the record is being
+    // written (ProgramInterrupted, out of `wait`), which counts it as not
+    // saved first. A log that writes to a file writes through `wait`.
+    void record(const RaceRecord& race, const FileWait& wait = run_at_once) { keep(race, wait); }
+    void record(const SessionRecord& session, const FileWait& wait = run_at_once) {
+        keep(session, wait);
+    }
 
     // Nothing while every record so far was kept.
     virtual std::optional<SaveFailure> failure() const = 0;
+
+  private:
+    virtual void keep(const RaceRecord& race, const FileWait& wait) = 0;
+    virtual void keep(const SessionRecord& session, const FileWait& wait) = 0;
 };
 
 // The one line the program prints on standard error at its end, e.g.
@@ -43,8 +64,6 @@ std::string failure_line(const SaveFailure& failure);
 // to refuse them, as a database that cannot be written would.
 class MemoryProgressLog final : public ProgressLog {
   public:
-    void record(const RaceRecord& race) override;
-    void record(const SessionRecord& session) override;
     std::optional<SaveFailure> failure() const override { return m_failure; }
 
     // Every later record is refused with this reason.
@@ -54,6 +73,8 @@ class MemoryProgressLog final : public ProgressLog {
     const std::vector<SessionRecord>& sessions() const { return m_sessions; }
 
   private:
+    void keep(const RaceRecord& race, const FileWait& wait) override;
+    void keep(const SessionRecord& session, const FileWait& wait) override;
     bool refused();
 
     std::vector<RaceRecord> m_races;
@@ -66,9 +87,11 @@ class MemoryProgressLog final : public ProgressLog {
 // nothing fails.
 class NoProgressLog final : public ProgressLog {
   public:
-    void record(const RaceRecord&) override {}
-    void record(const SessionRecord&) override {}
     std::optional<SaveFailure> failure() const override { return std::nullopt; }
+
+  private:
+    void keep(const RaceRecord&, const FileWait&) override {}
+    void keep(const SessionRecord&, const FileWait&) override {}
 };
 
 }  // namespace console

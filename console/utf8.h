@@ -1,8 +1,13 @@
-// UTF-8 read one byte at a time: the rules of its sequences, shared by the
-// reading of text files and by the key decoder of the terminal. Only the
-// shortest form of a code point is UTF-8: an overlong form, a surrogate
-// and anything past U+10FFFF are broken sequences.
+// UTF-8 read one byte at a time: the rules of its sequences, the one
+// decoder of the programs, shared by the reading of text files, the key
+// decoder of the terminal, the echo of the command line and the report of
+// progress. Only the shortest form of a code point is UTF-8: an overlong
+// form, a surrogate and anything past U+10FFFF are broken sequences.
 #pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
 
 namespace console {
 
@@ -74,5 +79,36 @@ class Utf8Character {
     char32_t m_value = 0;
     char32_t m_minimum = 0;
 };
+
+struct Utf8Decoded {
+    char32_t code_point = 0;
+    std::size_t length = 0;  // in bytes
+};
+
+// The character that `text` starts with; nothing when its first byte
+// starts no whole character (a stray or broken byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short). That byte
+// is then bad on its own, and the next one starts afresh.
+inline std::optional<Utf8Decoded> first_utf8_character(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    Utf8Character character;
+    Utf8Character::Step step = character.start(static_cast<unsigned char>(text[0]));
+    std::size_t length = 1;
+    while (step == Utf8Character::Step::open && length < text.size()) {
+        step = character.take(static_cast<unsigned char>(text[length++]));
+    }
+    if (step != Utf8Character::Step::whole) {
+        return std::nullopt;
+    }
+    return Utf8Decoded{character.code_point(), length};
+}
+
+// The C0 controls, DEL and the C1 controls (U+0080 to U+009F): some
+// terminals act on a C1 control as on the ESC sequence it stands for.
+constexpr bool is_control(char32_t code_point) {
+    return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0);
+}
 
 }  // namespace console

@@ -108,7 +108,11 @@ void Statement::reset() {
 }
 
 bool Statement::is_null(int column) const {
-    return sqlite().column_type(m_statement, column) == SQLITE_NULL;
+    return type(column) == SQLITE_NULL;
+}
+
+int Statement::type(int column) const {
+    return sqlite().column_type(m_statement, column);
 }
 
 std::int64_t Statement::number(int column) const {

@@ -76,6 +76,9 @@ class Statement {
     void reset();
 
     bool is_null(int column) const;
+    // SQLite's storage class of the value: SQLITE_INTEGER, SQLITE_FLOAT,
+    // SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int type(int column) const;
     std::int64_t number(int column) const;
     double real(int column) const;
     std::string text(int column) const;

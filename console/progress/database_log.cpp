@@ -1,6 +1,9 @@
 // Records into the database, failures into one line for the program's end.
 #include "console/progress/database_log.h"
 
+#include <memory>
+
+#include "console/error_stop.h"
 #include "console/progress/database_path.h"
 
 namespace progress {
@@ -17,6 +20,10 @@ std::optional<StoreOptions> options_of_this_user() {
     return options;
 }
 
+std::string interrupted_reason(const std::filesystem::path& file) {
+    return "the program was ended before " + file.string() + " could be written";
+}
+
 }  // namespace
 
 DatabaseLog::DatabaseLog() : m_options(options_of_this_user()) {}
@@ -26,7 +33,10 @@ void DatabaseLog::count_failure(const std::string& reason) {
     m_failure = console::SaveFailure{before + 1, reason};
 }
 
-void DatabaseLog::keep(const auto& record) {
+// The write owns copies of what it writes: a signal may end the program's
+// wait for it while it is still under way on a thread of its own.
+template <typename Record>
+void DatabaseLog::write(const Record& record, const console::FileWait& wait) {
     if (!m_options) {
         count_failure(no_folder_reason);
         return;
@@ -35,8 +45,28 @@ void DatabaseLog::keep(const auto& record) {
         count_failure(m_failure->reason);
         return;
     }
+    auto operation = [options = *m_options, record,
+                      integrity = m_pages_checked ? Integrity::trust : Integrity::check] {
+        write_record(options, record, integrity);
+    };
+    const auto work =
+        std::make_shared<console::FileTask<decltype(operation)>>(std::move(operation));
     try {
-        write_record(*m_options, record);
+        wait(work);
+    } catch (const console::ProgramInterrupted&) {
+        count_failure(interrupted_reason(m_options->file));
+        throw;
+    } catch (const std::exception& error) {  // no way to wait for the write
+        count_failure(error.what());
+        return;
+    }
+    take_outcome(*work);
+}
+
+void DatabaseLog::take_outcome(console::FileWork& work) {
+    try {
+        work.rethrow_failure();
+        m_pages_checked = true;
     } catch (const StoreError& error) {
         count_failure(error.what());
         m_given_up = error.retry() == Retry::never;
@@ -47,12 +77,12 @@ void DatabaseLog::keep(const auto& record) {
     }
 }
 
-void DatabaseLog::record(const console::RaceRecord& race) {
-    keep(race);
+void DatabaseLog::keep(const console::RaceRecord& race, const console::FileWait& wait) {
+    write(race, wait);
 }
 
-void DatabaseLog::record(const console::SessionRecord& session) {
-    keep(session);
+void DatabaseLog::keep(const console::SessionRecord& session, const console::FileWait& wait) {
+    write(session, wait);
 }
 
 }  // namespace progress

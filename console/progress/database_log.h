@@ -2,7 +2,8 @@
 // player's database as it comes. SQLite is loaded with the first record,
 // never before. A record that cannot be written is counted, never thrown;
 // after a failure that cannot clear up in this run (no library, a damaged
-// file, another version's schema) the database is not tried again.
+// file, another version's schema) the database is not tried again. The
+// first record of a run checks every page of the file first.
 #pragma once
 
 #include <optional>
@@ -18,17 +19,20 @@ class DatabaseLog final : public console::ProgressLog {
     DatabaseLog();
     explicit DatabaseLog(StoreOptions options) : m_options(std::move(options)) {}
 
-    void record(const console::RaceRecord& race) override;
-    void record(const console::SessionRecord& session) override;
     std::optional<console::SaveFailure> failure() const override { return m_failure; }
 
   private:
-    void keep(const auto& record);
+    void keep(const console::RaceRecord& race, const console::FileWait& wait) override;
+    void keep(const console::SessionRecord& session, const console::FileWait& wait) override;
+    template <typename Record>
+    void write(const Record& record, const console::FileWait& wait);
+    void take_outcome(console::FileWork& work);
     void count_failure(const std::string& reason);
 
     std::optional<StoreOptions> m_options;
     std::optional<console::SaveFailure> m_failure;
     bool m_given_up = false;
+    bool m_pages_checked = false;
 };
 
 }  // namespace progress

@@ -1,8 +1,10 @@
-// One record into the database: the library, the file and its schema are
-// checked first, then the record and its counts go in one transaction.
+// One record into the database: the library, the files, their pages and
+// the schema are checked first, then the record and its counts go in one
+// transaction.
 #include "console/progress/progress_store.h"
 
 #include "console/progress/connection.h"
+#include "console/progress/database_checks.h"
 #include "console/progress/database_path.h"
 #include "console/progress/names.h"
 #include "console/progress/schema.h"
@@ -92,15 +94,22 @@ void insert_keys(Connection& connection, std::int64_t record, const KeyTally& ke
 
 }  // namespace
 
-// The library first, so that a machine without it gets no empty file.
-RecordWriter::RecordWriter(const StoreOptions& options) : m_file(options.file) {
+// The library and the kinds of the files first, so that a machine without
+// the library, or a folder with a FIFO in the place of a file, gets no
+// empty database.
+RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
+    : m_file(options.file) {
     const SqliteLibrary& sqlite = library(options);
+    check_file_kinds(options.file);
     if (std::string why; !prepare_database_file(options.file, why)) {
         throw StoreError(why, Retry::later);
     }
     try {
         m_connection = std::make_unique<Connection>(sqlite, options.file, OpenMode::read_write,
                                                     options.busy_timeout);
+        if (integrity == Integrity::check) {
+            check_integrity(*m_connection, options.file, CheckedPages::whole_file);
+        }
         if (check_schema(*m_connection, options.file) == SchemaState::empty) {
             create_schema(*m_connection, options.file);
         }
@@ -170,12 +179,12 @@ void RecordWriter::write(const SessionRecord& session) {
     });
 }
 
-void write_record(const StoreOptions& options, const RaceRecord& race) {
-    RecordWriter(options).write(race);
+void write_record(const StoreOptions& options, const RaceRecord& race, Integrity integrity) {
+    RecordWriter(options, integrity).write(race);
 }
 
-void write_record(const StoreOptions& options, const SessionRecord& session) {
-    RecordWriter(options).write(session);
+void write_record(const StoreOptions& options, const SessionRecord& session, Integrity integrity) {
+    RecordWriter(options, integrity).write(session);
 }
 
 }  // namespace progress

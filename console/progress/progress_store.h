@@ -30,12 +30,17 @@ struct StoreOptions {
 
 class Connection;
 
+// Whether a writer checks every page of the database before it writes: on
+// the first record of a run, so that a damaged file is found before it is
+// written to, and never again in the run, as the check reads the whole file.
+enum class Integrity { check, trust };
+
 // A connection open for writing, each record in a transaction of its own.
-// Opening checks the library, the file and its schema, and creates what is
-// missing.
+// Opening checks the library, the kinds of the files, their integrity when
+// asked and the schema, and creates what is missing.
 class RecordWriter {
   public:
-    explicit RecordWriter(const StoreOptions& options);
+    explicit RecordWriter(const StoreOptions& options, Integrity integrity = Integrity::check);
     ~RecordWriter();
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
@@ -51,7 +56,9 @@ class RecordWriter {
 };
 
 // One record through a writer of its own, opened and closed for it.
-void write_record(const StoreOptions& options, const console::RaceRecord& race);
-void write_record(const StoreOptions& options, const console::SessionRecord& session);
+void write_record(const StoreOptions& options, const console::RaceRecord& race,
+                  Integrity integrity = Integrity::check);
+void write_record(const StoreOptions& options, const console::SessionRecord& session,
+                  Integrity integrity = Integrity::check);
 
 }  // namespace progress

@@ -1,12 +1,15 @@
 // A small JSON writer for the report: keys in a fixed order, numbers of the
-// stored single-precision figures in their shortest exact form, rates in
-// two decimals, every string valid UTF-8 with control characters escaped.
+// stored single-precision figures in their shortest exact form (null for a
+// figure that is missing), rates in two decimals, every string valid UTF-8
+// with control characters escaped.
 #include "console/progress/report_json.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace progress {
 
@@ -19,7 +22,12 @@ std::string number(std::int64_t value) {
     return std::to_string(value);
 }
 
+// Stored figures are finite (see stored_figures.h); JSON has no form for
+// anything else.
 std::string number(float value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
@@ -34,47 +42,27 @@ std::string rate(std::optional<double> value) {
     return text;
 }
 
-// The length of the valid UTF-8 sequence at `i`, or 0.
-std::size_t utf8_length(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// Bytes that are not UTF-8 (a practice file's name may be anything)
-// become U+FFFD.
+// Bytes that are not UTF-8 (a practice file's name may be anything, and a
+// damaged database anything at all) become U+FFFD, each on its own; the
+// control characters, C1 included, are escaped.
 std::string json_string(std::string_view text) {
     std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = utf8_length(text, i);
-        if (length == 0) {
+    while (!text.empty()) {
+        const std::optional<console::Utf8Decoded> decoded = console::first_utf8_character(text);
+        const std::size_t length = decoded ? decoded->length : 1;
+        if (!decoded) {
             out += "\\ufffd";
-            ++i;
-        } else if (byte == '"' || byte == '\\') {
-            out += std::string("\\") + static_cast<char>(byte);
-            ++i;
-        } else if (byte < 0x20 || byte == 0x7f) {
+        } else if (decoded->code_point == '"' || decoded->code_point == '\\') {
+            out += std::string("\\") + text.front();
+        } else if (console::is_control(decoded->code_point)) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            std::snprintf(escape, sizeof escape, "\\u%04x",
+                          static_cast<unsigned>(decoded->code_point));
             out += escape;
-            ++i;
         } else {
-            out.append(text.substr(i, length));
-            i += length;
+            out.append(text.substr(0, length));
         }
+        text.remove_prefix(length);
     }
     return out + "\"";
 }

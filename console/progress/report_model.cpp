@@ -1,9 +1,12 @@
 // Error rates by key and finger. A key's rate is its wrong keys over all
 // keys typed while one of its characters was due; keys typed where no
-// character was due (past the end of a line) belong to no key.
+// character was due (past the end of a line) belong to no key. The counts
+// are added as they are read, kept at the highest count.
 #include "console/progress/report_model.h"
 
 #include <algorithm>
+
+#include "console/progress/stored_figures.h"
 
 namespace progress {
 
@@ -41,8 +44,8 @@ std::vector<KeyRate> key_rates(const History& history) {
         }
         KeyErrors& errors = rates[static_cast<std::size_t>(key - keyboard_keys().data())].errors;
         const CharacterKeys& keys = history.characters[code];
-        errors.typed += keys.typed_right + keys.typed_wrong;
-        errors.wrong += keys.typed_wrong;
+        errors.typed = added_counts(errors.typed, added_counts(keys.typed_right, keys.typed_wrong));
+        errors.wrong = added_counts(errors.wrong, keys.typed_wrong);
     }
     return rates;
 }
@@ -67,8 +70,8 @@ std::vector<FingerRate> finger_rates(const std::vector<KeyRate>& keys) {
         FingerRate rate{finger, {}};
         for (const KeyRate& key : keys) {
             if (key.key->finger == finger) {
-                rate.errors.typed += key.errors.typed;
-                rate.errors.wrong += key.errors.wrong;
+                rate.errors.typed = added_counts(rate.errors.typed, key.errors.typed);
+                rate.errors.wrong = added_counts(rate.errors.wrong, key.errors.wrong);
             }
         }
         rates.push_back(rate);

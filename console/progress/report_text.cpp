@@ -2,6 +2,7 @@
 #include "console/progress/report_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -28,6 +29,24 @@ bool races(const Report& report) {
 std::string sessions_text(const Report& report, std::int64_t count) {
     const std::string word = races(report) ? "race" : "session";
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// A count in at most six characters, so that "N of M" keeps a finger's
+// line within 80 columns: up to 999999 in full, larger ones in millions
+// and beyond with three figures ("1.23M", "45.6G", "9.01P").
+std::string count_text(std::int64_t count) {
+    if (count < 1'000'000) {
+        return std::to_string(count);
+    }
+    constexpr std::array<char, 4> units = {'M', 'G', 'T', 'P'};
+    double value = static_cast<double>(count) / 1e6;
+    std::size_t unit = 0;
+    while (value >= 999.5 && unit + 1 < units.size()) {
+        value /= 1000;
+        ++unit;
+    }
+    const char* pattern = value < 9.995 ? "%.2f%c" : value < 99.95 ? "%.1f%c" : "%.0f%c";
+    return format(pattern, value, units[unit]);
 }
 
 std::string speed_text(const Report& report, float words_per_minute) {
@@ -94,6 +113,9 @@ int bar_width(const Report& report) {
 std::string speed_cells(const Report& report, const TextPen& pen, const ChartSession& session,
                         double top) {
     const int width = bar_width(report);
+    if (!session.words_per_minute && !races(report)) {  // a speed that could not be read
+        return std::string(static_cast<std::size_t>(width + 1), ' ') + format("%6s", "-");
+    }
     if (!session.words_per_minute) {
         const std::string score = pad(format("score %.0f", static_cast<double>(session.score)),
                                       static_cast<std::size_t>(width + 7));
@@ -157,7 +179,7 @@ std::string latest_line(const Report& report) {
     }
     if (latest.words_per_minute) {
         line += speed_text(report, *latest.words_per_minute) + " words per minute, ";
-    } else {
+    } else if (races(report)) {
         line += format("score %.0f, ", static_cast<double>(latest.score));
     }
     return line + "accuracy " + accuracy_text(latest.accuracy) + ", " + moment_of(latest.time);
@@ -240,9 +262,8 @@ void write_worst_keys(std::string& out, const Report& report, const TextPen& pen
     out += "Worst keys:\n";
     for (const KeyRate& key : report.worst_keys) {
         out += "  " + pad(key_label(pen, static_cast<unsigned char>(key.key->plain)), 6) +
-               format("%6.2f%%   %lld wrong of %lld\n", *key.errors.rate(),
-                      static_cast<long long>(key.errors.wrong),
-                      static_cast<long long>(key.errors.typed));
+               format("%6.2f%%   %s wrong of %s\n", *key.errors.rate(),
+                      count_text(key.errors.wrong).c_str(), count_text(key.errors.typed).c_str());
     }
 }
 
@@ -262,8 +283,8 @@ void write_fingers(std::string& out, const Report& report, const TextPen& pen) {
         }
         line += format("%6.2f%%  ", *rate) +
                 pen.bar(*rate, top, finger_bar_width, pen.heat_bar_colour(heat_of(finger.errors)));
-        out += line + format("  %lld of %lld\n", static_cast<long long>(finger.errors.wrong),
-                             static_cast<long long>(finger.errors.typed));
+        out += line + "  " + count_text(finger.errors.wrong) + " of " +
+               count_text(finger.errors.typed) + "\n";
     }
 }
 
@@ -290,9 +311,8 @@ void write_confusions(std::string& out, const Report& report, const TextPen& pen
     }
     for (const Confusion& confusion : report.confusions) {
         out += "  typed " + named(pen, confusion.typed) + " for " +
-               named(pen, *confusion.expected) +
-               format(": %lld %s\n", static_cast<long long>(confusion.times),
-                      confusion.times == 1 ? "time" : "times");
+               named(pen, *confusion.expected) + ": " + count_text(confusion.times) +
+               (confusion.times == 1 ? " time\n" : " times\n");
     }
 }
 

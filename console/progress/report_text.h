@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "console/progress/report_model.h"
 #include "console/cp437.h"
+#include "console/progress/report_model.h"
 
 namespace progress {
 

@@ -65,7 +65,8 @@ std::string TextPen::character(unsigned char code) const {
 
 std::string TextPen::bar(double value, double top, int width, std::string_view sgr) const {
     const Glyphs& g = glyphs(utf8());
-    const double cells = top > 0 ? std::clamp(value / top, 0.0, 1.0) * width : 0;
+    const double share = top > 0 ? value / top : 0;
+    const double cells = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) * width : 0;
     const int whole = static_cast<int>(cells);
     const auto eighths = static_cast<std::size_t>((cells - whole) * 8);
     std::string text;

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "console/utf8.h"
 #include "project_info.h"
 
 namespace console {
@@ -89,29 +90,11 @@ constexpr std::array option_table{
 };
 
 // The length of the printable UTF-8 character that starts `text`, or 0 for a
-// control character, a stray byte or a broken sequence.
+// control character (C1 ones act on some terminals like ESC ones), a stray
+// byte or a broken sequence.
 std::size_t printable_length(std::string_view text) {
-    const auto first = static_cast<unsigned char>(text[0]);
-    if (first < 0x80) {
-        return first >= 0x20 && first < 0x7f ? 1 : 0;
-    }
-    const std::size_t length = first >= 0xf0 ? 4 : first >= 0xe0 ? 3 : first >= 0xc2 ? 2 : 0;
-    if (length == 0 || length > 4 || text.size() < length) {
-        return 0;
-    }
-    char32_t code = first & (0x7f >> length);
-    for (std::size_t at = 1; at < length; ++at) {
-        const auto next = static_cast<unsigned char>(text[at]);
-        if ((next & 0xc0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (next & 0x3f);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool valid =
-        code >= smallest[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
-    // C1 controls (U+0080 to U+009F) act on some terminals like ESC ones.
-    return valid && code >= 0xa0 ? length : 0;
+    const std::optional<Utf8Decoded> character = first_utf8_character(text);
+    return character && !is_control(character->code_point) ? character->length : 0;
 }
 
 // "-q, --quiet" or "    --help", with "=NAME" for an option's argument.

@@ -146,6 +146,12 @@ int run_with_log(std::string_view program_name, const std::function<void(Console
 
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
                 Sound sound, Recording recording) {
+    const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
+    return run_program(program_name, program, sound, *progress_log);
+}
+
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound, ProgressLog& progress_log) {
     std::setlocale(LC_ALL, "");
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         std::fprintf(stderr,
@@ -154,8 +160,7 @@ int run_program(std::string_view program_name, const std::function<void(Console&
                      static_cast<int>(program_name.size()), program_name.data());
         return 2;
     }
-    const std::unique_ptr<ProgressLog> progress_log = progress_log_for(recording);
-    return run_with_log(program_name, program, sound, *progress_log);
+    return run_with_log(program_name, program, sound, progress_log);
 }
 
 std::optional<int> command_line_ending(const CommandLine& line, progress::Program program) {

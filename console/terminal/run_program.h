@@ -26,6 +26,11 @@ namespace console {
 int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
                 Sound sound = Sound::tones, Recording recording = Recording::on);
 
+// The same with the records of progress going to `progress_log`, which a
+// test sets up.
+int run_program(std::string_view program_name, const std::function<void(Console&)>& program,
+                Sound sound, ProgressLog& progress_log);
+
 // The end of a run that the command line makes without taking the
 // terminal: the status of --help, --version or a usage error, or of the
 // progress report of `program` printed on standard output. Nothing when

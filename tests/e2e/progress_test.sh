@@ -4,8 +4,9 @@
 # again from the word practice page), practice lines of keyhaven (ended on
 # the closing screen; ended by SIGTERM; typed with --no-history), and what `--progress` of each program then shows: the
 # races and sessions, the keys missed and the confusions. A damaged
-# database leaves the practice as it was, is left as it was, and costs one
-# line on standard error after the end.
+# database, or a FIFO in its place, leaves the practice as it was, is left
+# as it was, and costs one line on standard error after the end; the report
+# of a FIFO says so at once.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
 
@@ -140,5 +141,23 @@ grep -qE "^keyhaven: progress was not saved: .+" "$E2E_LOGS/damaged-errors" ||
     fail "standard error: $(cat "$E2E_LOGS/damaged-errors")"
 cmp -s "$damaged/typing-tutors/progress.db" "$E2E_LOGS/damaged-before" || fail "the damaged database was changed"
 echo "ok: a damaged database costs one line after the end"
+
+# --- a FIFO in the place of the database ---------------------------------------
+fifo_state="$E2E_ROOT/fifo"
+mkdir -p "$fifo_state/typing-tutors"
+mkfifo "$fifo_state/typing-tutors/progress.db"
+start_program "XDG_STATE_HOME=$fifo_state $BIN_DIR/keyhaven 2>$E2E_LOGS/fifo-errors"
+practise_line_and_close "asdf jkl;" "100\.00"
+expect_terminal_restored
+grep -qx "keyhaven: progress was not saved: $fifo_state/typing-tutors/progress.db is not a regular file but a FIFO; .*" \
+    "$E2E_LOGS/fifo-errors" || fail "standard error: $(cat "$E2E_LOGS/fifo-errors")"
+status=0
+XDG_STATE_HOME=$fifo_state timeout "$E2E_PATIENCE" "$BIN_DIR/keyhaven" --progress </dev/null \
+    >"$E2E_LOGS/fifo-report" 2>"$E2E_LOGS/fifo-report-errors" || status=$?
+[ "$status" = 1 ] || fail "keyhaven --progress of a FIFO ended with status $status"
+grep -q "^keyhaven: the progress report cannot be shown: .* is not a regular file but a FIFO" \
+    "$E2E_LOGS/fifo-report-errors" || fail "report: $(cat "$E2E_LOGS/fifo-report-errors")"
+[ -p "$fifo_state/typing-tutors/progress.db" ] || fail "the FIFO was replaced"
+echo "ok: a FIFO database costs one line and never keeps the program waiting"
 
 e2e_done "progress"

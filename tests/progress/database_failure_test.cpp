@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 
+#include "../support/special_files.h"
 #include "console/progress/database_log.h"
 #include "console/progress/report.h"
 #include "progress_fixture.h"
@@ -77,6 +80,62 @@ std::optional<std::string> as_normal_user(const std::function<std::string()>& wo
     return result;
 }
 
+// Runs `work` in a child process and gives what it returned; nothing when
+// it has not ended by the deadline, which only bounds how long a broken
+// program is waited for (one that waits for ever in the open of a FIFO).
+std::optional<std::string> within_deadline(const std::function<std::string()>& work) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        const std::string result = work();
+        const bool written = ::write(pipe_ends[1], result.data(), result.size()) ==
+                             static_cast<ssize_t>(result.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string result;
+    bool ended = false;
+    for (pollfd end{pipe_ends[0], POLLIN, 0}; !ended;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&end, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char buffer[512];
+        const ssize_t count = ::read(pipe_ends[0], buffer, sizeof buffer);
+        ended = count <= 0;
+        result.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+    }
+    ::close(pipe_ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return ended ? std::optional(result) : std::nullopt;
+}
+
+// What the report says on its error stream, after its exit status.
+std::string report_errors(const StoreOptions& options) {
+    ReportSetting setting;
+    setting.store = options;
+    setting.now = {2024, 5, 1, 12, 0, 0, 0};
+    std::FILE* out = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    const int status =
+        print_progress_report(Program::quilldrift, ReportFormat::text, setting, out, errors);
+    std::string text(static_cast<std::size_t>(std::ftell(errors)), '\0');
+    std::rewind(errors);
+    text.resize(std::fread(text.data(), 1, text.size(), errors));
+    std::fclose(out);
+    std::fclose(errors);
+    return std::to_string(status) + " " + text;
+}
+
 class DatabaseFailureTest : public ProgressFixture {
   public:
     void make_database() { ASSERT_EQ(record_once(options()), ""); }
@@ -98,6 +157,50 @@ void damage_database(DatabaseFailureTest& test) {
     for (std::size_t i = 100; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(0xA5);
     }
+    test.put_file(bytes);
+}
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at, int length) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < length; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+// A database whose practice sessions fill many pages, the leftmost of
+// which is then damaged: its first session's row id is made larger than
+// the next ones, which no reading of the rows notices. Neither a race's
+// record (which writes no session) nor the game's report reads that page;
+// only a check of the pages finds the damage.
+void damage_one_page(DatabaseFailureTest& test) {
+    test.make_database();
+    std::size_t page = 0;
+    {
+        const auto connection = test.connect();
+        connection->execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO sessions SELECT i, printf('%0200d', i), 10, 1, 90, 20, 60 FROM n");
+        page = static_cast<std::size_t>(
+            connection->query_number("SELECT rootpage FROM sqlite_master WHERE name = 'sessions'")
+                .value_or(0));
+    }  // the last connection's end folds the log into the file
+    std::string bytes = test.file_bytes();
+    const std::size_t page_size = big_endian(bytes, 16, 2);
+    constexpr char interior_page = 0x05, leaf_page = 0x0D;  // of a table with row ids
+    // Down the first child of each interior page to the leftmost leaf.
+    while (page > 1 && bytes[(page - 1) * page_size] == interior_page) {
+        const std::size_t start = (page - 1) * page_size;
+        page = big_endian(bytes, start + big_endian(bytes, start + 12, 2), 4);
+    }
+    ASSERT_GT(page, 1u);
+    const std::size_t start = (page - 1) * page_size;
+    ASSERT_EQ(bytes[start], leaf_page);
+    // The first cell: its payload's length in two bytes (a varint), then
+    // the row id 1 in one.
+    const std::size_t row_id = start + big_endian(bytes, start + 8, 2) + 2;
+    ASSERT_EQ(bytes[row_id], 1);
+    bytes[row_id] = 0x7F;
     test.put_file(bytes);
 }
 
@@ -126,6 +229,7 @@ const FailureCase failure_cases[] = {
      [](DatabaseFailureTest& t) { t.put_file(std::string(4096, 'x') + "scores of another game"); },
      "is damaged or not a database"},
     {"damaged database", damage_database, "is damaged or not a database"},
+    {"database with one damaged page", damage_one_page, "progress.db is damaged ("},
     {"database of a newer version",
      [](DatabaseFailureTest& t) {
          t.make_database();
@@ -207,6 +311,56 @@ TEST_F(DatabaseFailureTest, ADamagedDatabaseIsNeverReplacedNorJoinedByANewOne) {
     // Once it is moved away, the next run starts a new database.
     fs::rename(options().file, options().file.string() + ".damaged");
     EXPECT_EQ(record_once(options()), "");
+}
+
+// Regression: a damaged page that neither the write nor the report
+// noticed was written around silently, and the damage grew.
+TEST_F(DatabaseFailureTest, ADamagedPageIsFoundByTheRecordAndTheReportAndLeftAsItIs) {
+    damage_one_page(*this);
+    const std::string damaged = file_bytes();
+    DatabaseLog log(options());
+    log.record(a_race());
+    ASSERT_TRUE(log.failure());
+    EXPECT_EQ(log.failure()->reason.rfind(options().file.string() + " is damaged (", 0), 0u)
+        << log.failure()->reason;
+    const std::string report = report_errors(options());
+    EXPECT_EQ(report.rfind("1 quilldrift: the progress report cannot be shown: " +
+                               options().file.string() + " is damaged (",
+                           0),
+              0u)
+        << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << "one line";
+    EXPECT_EQ(file_bytes(), damaged);
+    EXPECT_EQ(connect()->query_number("SELECT count(*) FROM records"), 1) << "nothing written";
+}
+
+// Regression: SQLite opened a FIFO in the place of the database or one of
+// the files beside it and waited there for ever.
+TEST_F(DatabaseFailureTest, AFileOfTheDatabaseThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        for (const test_support::SpecialFile& kind : test_support::special_files()) {
+            SCOPED_TRACE(std::string("progress.db") + suffix + " is a " + kind.label);
+            TearDown();
+            SetUp();
+            make_database();
+            const fs::path path = options().file.string() + suffix;
+            fs::remove(path);
+            test_support::make_special_file(path, kind.kind);
+            const StoreOptions options = this->options();
+            const std::string refused = path.string() + " is not a regular file but ";
+
+            const auto reason = within_deadline([&] { return record_once(options); });
+            ASSERT_TRUE(reason) << "the record waited for ever";
+            EXPECT_EQ(reason->rfind(refused, 0), 0u) << *reason;
+            const auto report = within_deadline([&] { return report_errors(options); });
+            ASSERT_TRUE(report) << "the report waited for ever";
+            EXPECT_EQ(
+                report->rfind("1 quilldrift: the progress report cannot be shown: " + refused, 0),
+                0u)
+                << *report;
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path))) << "left as it is";
+        }
+    }
 }
 
 TEST_F(DatabaseFailureTest, ALockedDatabaseLosesTheRecordOnlyWhileTheLockIsHeld) {

@@ -185,6 +185,28 @@ TEST_F(ProgressStoreTest, BestScoresAreKeptPerLevelAndSkillLevel) {
     EXPECT_EQ(h.best_speed->words_per_minute, 30.0f);
 }
 
+TEST_F(ProgressStoreTest, TheBestAccuracyIsTheHighestWhicheverCameFirst) {
+    for (const bool better_first : {true, false}) {
+        SCOPED_TRACE(better_first ? "the better session first" : "the better session last");
+        TearDown();
+        SetUp();
+        SessionRecord better = session(20, {2024, 4, 29, 8, 0, 0, 0});
+        better.keystrokes = 10;
+        better.errors = 1;
+        better.accuracy = 90;
+        SessionRecord worse = session(20, {2024, 4, 30, 8, 0, 0, 0});
+        worse.keystrokes = 10;
+        worse.errors = 5;
+        worse.accuracy = 50;
+        write_record(options(), better_first ? better : worse);
+        write_record(options(), better_first ? worse : better);
+        const History h = history(Program::keyhaven);
+        ASSERT_TRUE(h.best_accuracy);
+        EXPECT_EQ(h.best_accuracy->accuracy, 90.0f);
+        EXPECT_EQ(h.best_accuracy->errors, 1);
+    }
+}
+
 TEST_F(ProgressStoreTest, TheChartHoldsTheLatestThirtyOldestFirst) {
     // 1 to 31 March, then 1 April, written in a shuffled order.
     for (const int day : {5,  1,  32, 2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
@@ -228,7 +250,12 @@ TEST_F(ProgressStoreTest, TheCountsOfOneDayAddUpAndEachDayKeepsItsOwn) {
     EXPECT_EQ(connection->query_number("SELECT times FROM daily_wrong_keys WHERE day = "
                                        "'2024-04-30' AND expected = 101 AND typed = 114"),
               4);
+    EXPECT_EQ(connection->query_number("SELECT typed_right FROM daily_characters WHERE day = "
+                                       "'2024-04-30' AND character = 101"),
+              6);
     const History h = history(Program::quilldrift);
+    EXPECT_EQ(h.characters['e'].came_up, 8);
+    EXPECT_EQ(h.characters['e'].typed_right, 6);
     EXPECT_EQ(h.characters['e'].typed_wrong, 6);
     EXPECT_EQ(h.characters['s'].typed_wrong, 1);
     // A key typed after the word's last character was due for no character.

@@ -123,6 +123,15 @@ TEST_F(ReportPrintTest, WithoutADatabaseEachProgramSaysSoInOneLine) {
     EXPECT_FALSE(fs::exists(options().file)) << "the report creates nothing";
 }
 
+// Regression: the check of the report's tables ran before the schema was
+// known, and failed on a file without them.
+TEST_F(ReportPrintTest, AnEmptyDatabaseFileSaysSoInOneLine) {
+    fs::create_directories(options().file.parent_path());
+    std::ofstream{options().file};
+    EXPECT_EQ(printed(Program::quilldrift, ReportFormat::text),
+              std::pair(0, std::string("No progress recorded yet for quilldrift.\n")));
+}
+
 TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
     console::RaceRecord race;
     race.time = {2024, 4, 30, 18, 5, 0, 0};

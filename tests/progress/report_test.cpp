@@ -4,13 +4,10 @@
 // UPDATE_GOLDEN=1 writes the golden files anew from the current output.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "console/progress/report_json.h"
 #include "console/progress/report_text.h"
 #include "console/progress/text_pen.h"
+#include "report_checks.h"
 
 namespace progress {
 namespace {
@@ -110,21 +107,6 @@ History keyhaven_history() {
     return h;
 }
 
-std::string golden_path(const std::string& name) {
-    return std::string(SOURCE_DIR) + "/tests/progress/golden/" + name;
-}
-
-void expect_golden(const std::string& name, const std::string& actual) {
-    if (const char* update = std::getenv("UPDATE_GOLDEN"); update && *update) {
-        std::ofstream(golden_path(name), std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(golden_path(name), std::ios::binary);
-    ASSERT_TRUE(in) << golden_path(name) << " is missing (UPDATE_GOLDEN=1 writes it)";
-    const std::string expected{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(actual, expected) << "golden file " << name;
-}
-
 constexpr TextStyle plain{Colouring::none, Charset::utf8};
 constexpr TextStyle colour{Colouring::ansi, Charset::utf8};
 constexpr TextStyle ascii{Colouring::none, Charset::ascii};
@@ -183,6 +165,21 @@ TEST(Report, EveryLineOfEveryFormFitsEightyColumns) {
     }
 }
 
+// Regression: a finger with a million keys or more pushed its line past
+// 80 columns.
+TEST(Report, LargeCountsAreShortenedToKeepTheirLinesWithinEightyColumns) {
+    History h = keyhaven_history();
+    typed(h, 'f', 2'000'000, 1'234'567);
+    typed(h, 'a', 999'999'000'000, 999'999);
+    const std::string text = render_text(build_report(h), plain);
+    EXPECT_NE(text.find("  1.23M of 3.23M\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("   999999 wrong of 1.00T\n"), std::string::npos) << text;
+    for (const std::string& line : lines_of(text)) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(columns_of(line), 80u);
+    }
+}
+
 TEST(Report, PlainTextHasNoEscapeAndAsciiNoByteAbove127) {
     for (const History& history : {quilldrift_history(), keyhaven_history()}) {
         const std::string utf8 = render_text(build_report(history), plain);
@@ -207,6 +204,78 @@ TEST(Report, StoredTextNeverCarriesControlBytesOut) {
     EXPECT_EQ(json.find('\x1b'), std::string::npos);
     EXPECT_EQ(json.find('\x07'), std::string::npos);
     EXPECT_NE(json.find(R"(/tmp/\u001b]0;owned\u0007\ufffd.fil)"), std::string::npos) << json;
+}
+
+// Stored text holding C0 and C1 controls, as raw bytes and as UTF-8, and
+// bytes that are no UTF-8.
+History history_with_hostile_text() {
+    History h = keyhaven_history();
+    const std::string hostile =
+        "\x1b[2J\xc2\x9b"
+        "2J\x9b"
+        "2J\xc2\x85\x07\xed\xa0\x80\xff";
+    h.first_time = hostile;
+    h.keys_since = hostile;
+    h.latest[0].practice_file = hostile;
+    h.latest[1].time = hostile;
+    h.best_accuracy->time = hostile;
+    return h;
+}
+
+// Regression: the JSON let surrogates, overlong forms and code points past
+// U+10FFFF through, and the C1 controls raw.
+TEST(ReportJson, StoredTextIsStrictUtf8WithEveryControlEscaped) {
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string written;
+    } cases[] = {
+        // Whole characters, at the edges of their forms.
+        {"two bytes", "\xc3\xa9", "\xc3\xa9"},
+        {"no-break space, the first after the C1 controls", "\xc2\xa0", "\xc2\xa0"},
+        {"the last before the surrogates", "\xed\x9f\xbf", "\xed\x9f\xbf"},
+        {"the last code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        // Controls, escaped.
+        {"U+0080, the first C1 control", "\xc2\x80", "\\u0080"},
+        {"U+009B, the C1 CSI", "\xc2\x9b", "\\u009b"},
+        {"U+009F, the last C1 control", "\xc2\x9f", "\\u009f"},
+        {"DEL", "\x7f", "\\u007f"},
+        {"quote and backslash", "\"\\", "\\\"\\\\"},
+        // Every byte that starts no whole character is U+FFFD of its own.
+        {"surrogate", "\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},
+        {"overlong three bytes", "\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"},
+        {"overlong two bytes (lead C0)", "\xc0\xaf", "\\ufffd\\ufffd"},
+        {"overlong two bytes (lead C1)", "\xc1\xbf", "\\ufffd\\ufffd"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"lead F5", "\xf5\x80\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"lead F6", "\xf6\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"lead F7", "\xf7\xbf\xbf\xbf", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"lead FF", "\xff", "\\ufffd"},
+        {"stray continuation byte", "\x80", "\\ufffd"},
+        {"cut short by a letter",
+         "\xe2\x82"
+         "A",
+         "\\ufffd\\ufffdA"},
+        {"cut short by the end", "\xf0\x9f\x98", "\\ufffd\\ufffd\\ufffd"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        History h = keyhaven_history();
+        h.latest[0].practice_file = "<" + row.stored + ">";
+        const std::string json = render_json(build_report(h));
+        const std::string expected = "\"practice_file\": \"<" + row.written + ">\"";
+        EXPECT_NE(json.find(expected), std::string::npos)
+            << "no " << expected << " in " << json.substr(json.find("practice_file"), 80);
+        EXPECT_EQ(unclean_part(json), "");
+    }
+}
+
+TEST(Report, StoredTextNeverCarriesAControlCharacterOrABrokenByteOut) {
+    const History h = history_with_hostile_text();
+    for (const TextStyle style : {plain, ascii}) {
+        EXPECT_EQ(unclean_part(render_text(build_report(h), style)), "");
+    }
+    EXPECT_EQ(unclean_part(render_json(build_report(h))), "");
 }
 
 TEST(ReportModel, KeyRatesFoldShiftedCharactersIntoTheirKey) {

@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "../support/temp_folder.h"
+#include "console/progress/connection.h"
+#include "console/progress/progress_store.h"
 
 namespace {
 
@@ -345,6 +347,54 @@ TEST_F(TerminalRun, SignalsEndAWaitOnAFileThatNeverAnswers) {
         expect_shell_modes(window.text());
         EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
     }
+    std::filesystem::remove_all(folder);
+}
+
+// Regression: the record of progress was written on the program's own
+// thread, so that a database locked by another program held the stop
+// signals back for as long as the write waited for the lock.
+TEST_F(TerminalRun, SignalsEndTheWriteOfARecordToALockedDatabase) {
+    const std::filesystem::path folder = test_support::unique_temp_folder("terminal-test");
+    progress::StoreOptions options;
+    options.file = folder / "progress.db";
+    progress::write_record(options, console::RaceRecord{});
+    std::string why;
+    const progress::SqliteLibrary* sqlite = progress::load_sqlite(progress::sqlite_file_name, why);
+    ASSERT_NE(sqlite, nullptr) << why;
+    // Held for the whole test; the demo waits up to ten minutes for it.
+    progress::Connection other_program(*sqlite, options.file, progress::OpenMode::read_write,
+                                       std::chrono::milliseconds(0));
+    other_program.execute("BEGIN EXCLUSIVE");
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"Ctrl-C", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Wide enough for the line on standard error.
+        TmuxWindow window(200, 25,
+                          "ulimit -c 0; trap : INT; export TERMINAL_DEMO_PROGRESS_DB=" +
+                              options.file.string() + "; " + demo_then_modes());
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        const pid_t pid = window.demo_pid();
+        window.send_keys("d");
+        ASSERT_TRUE(window.wait_for("Recording a race"));
+        if (c.signal == SIGINT) {
+            window.send_keys("C-c");
+        } else {
+            ASSERT_EQ(::kill(pid, c.signal), 0);
+        }
+        ASSERT_TRUE(
+            window.wait_for("terminal_demo: progress was not saved: the program was "
+                            "ended before " +
+                            options.file.string() + " could be written"));
+        ASSERT_TRUE(window.wait_for("exit status " + std::to_string(128 + c.signal)));
+        ASSERT_TRUE(window.wait_for("eol2"));
+        expect_shell_modes(window.text());
+        EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
+    }
+    other_program.execute("COMMIT");
+    EXPECT_EQ(other_program.query_number("SELECT count(*) FROM records"), 1) << "none was added";
     std::filesystem::remove_all(folder);
 }
 

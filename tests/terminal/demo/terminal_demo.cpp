@@ -5,17 +5,21 @@
 // 80 and 40 columns, "c" cycles the cursor (hidden, block, underline), "r"
 // counts itself on row 20 in reverse colours, "f" waits on a file that
 // never answers (the FIFO TERMINAL_DEMO_SLOW_FILE), "p" switches between
-// taking ASCII only and the typed characters of the PC set. Started as
+// taking ASCII only and the typed characters of the PC set, "d" records a
+// race into the database TERMINAL_DEMO_PROGRESS_DB (waiting up to ten
+// minutes for a lock that another program holds). Started as
 // "terminal_demo history" it also lists the codes of the keys typed on row
 // 15, so a test can see that a key came alone; "h" clears the list.
 #include <fcntl.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "console/error_stop.h"
 #include "console/keys.h"
+#include "console/progress/database_log.h"
 #include "console/terminal/run_program.h"
 
 namespace {
@@ -100,6 +104,16 @@ void wait_on_file(Console& console) {
     });
 }
 
+void record_race(Console& console) {
+    console.write_at(14, 1, "Recording a race        ");
+    console::RaceRecord race;
+    race.time = console.local_time();
+    race.score = 1;
+    race.keys.came_up('d');
+    race.keys.typed_right('d');
+    console.record(race);
+}
+
 enum class History { hidden, shown };
 
 void add_to_history(Console& console, std::string& history, console::Key key) {
@@ -135,6 +149,9 @@ void demo(Console& console, History shown) {
         if (key == console::keys::character('f')) {
             wait_on_file(console);
         }
+        if (key == console::keys::character('d')) {
+            record_race(console);
+        }
         if (key == console::keys::character('p')) {
             typed = typed == console::TypedCharacters::ascii
                         ? console::TypedCharacters::pc_character_set
@@ -161,6 +178,13 @@ void demo(Console& console, History shown) {
 int main(int argc, char** argv) {
     const History shown =
         argc > 1 && std::strcmp(argv[1], "history") == 0 ? History::shown : History::hidden;
-    return console::run_program("terminal_demo",
-                                [shown](Console& console) { demo(console, shown); });
+    const auto program = [shown](Console& console) { demo(console, shown); };
+    if (const char* database = std::getenv("TERMINAL_DEMO_PROGRESS_DB")) {
+        progress::StoreOptions options;
+        options.file = database;
+        options.busy_timeout = std::chrono::minutes(10);
+        progress::DatabaseLog log(options);
+        return console::run_program("terminal_demo", program, console::Sound::tones, log);
+    }
+    return console::run_program("terminal_demo", program);
 }
