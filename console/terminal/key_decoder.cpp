@@ -308,8 +308,9 @@ void KeyDecoder::take_after_escape(unsigned char byte) {
     take_as_alt(byte);
 }
 
-// A second ESC may still open a sequence, which is then Alt and a key that
-// the PC has no code for.
+// The byte came in the read after its ESC's, within the escape delay: Alt
+// and that key. A second ESC may still open a sequence, which is then Alt
+// and a key that the PC has no code for.
 void KeyDecoder::take_as_alt(unsigned char byte) {
     if (byte == escape_byte) {
         m_alt = true;
