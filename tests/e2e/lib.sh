@@ -29,11 +29,15 @@ mkdir -m 1777 "$E2E_ROOT/tmp"
 
 # Nothing of the tester's is read or written: no shell history, no files of
 # a sound server in the home, and no beep or tune on the tester's sound
-# server or speakers (no server answers there, none is started in its
-# place, and no sound card has that name). The programs record progress
-# into a database of the test's own.
+# server or speakers. ALSA's library reads a configuration that names no
+# device, so the beeps ring the bell; without it (the sound-server test)
+# no server answers where the programs look, none is started in its place,
+# and no sound card has the name they are given. The programs record
+# progress into a database of the test's own.
 export HOME="$E2E_ROOT/home" HISTFILE="$E2E_ROOT/home/.bash_history"
 export XDG_RUNTIME_DIR="$E2E_ROOT/run" TMPDIR="$E2E_ROOT/tmp"
+: >"$E2E_ROOT/alsa.conf"
+export ALSA_CONFIG_PATH="$E2E_ROOT/alsa.conf"
 export PULSE_SERVER="unix:$E2E_ROOT/run/no-sound-server" ALSA_CARD=no-such-card
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export XDG_STATE_HOME="$E2E_ROOT/state"

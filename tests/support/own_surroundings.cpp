@@ -51,8 +51,16 @@ class OwnSurroundings {
         set("HISTFILE", m_root / "home" / ".bash_history");
         set("XDG_RUNTIME_DIR", m_root / "run");
         set("TMUX_TMPDIR", m_root / "run");
-        // No sound server answers there (and none is started in its
-        // place), and no sound card has that name.
+        // ALSA's library reads a configuration that names no device, so
+        // the beeps ring the bell as on a machine without sound. A test
+        // that sets a configuration of its own and unsets it afterwards
+        // still reaches no sound server (none answers there, and none is
+        // started in its place) and no sound card (none has that name).
+        const fs::path no_devices = m_root / "alsa.conf";
+        if (std::FILE* file = std::fopen(no_devices.c_str(), "w")) {
+            std::fclose(file);
+        }
+        set("ALSA_CONFIG_PATH", no_devices);
         set("PULSE_SERVER", "unix:" + (m_root / "run" / "no-sound-server").string());
         ::setenv("ALSA_CARD", "no-such-card", 1);
         // The folders that the XDG rules put in the home.
