@@ -12,18 +12,45 @@ JOBS       ?= $(shell nproc)
 GENERATOR   = $$(command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CTEST       = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps test-deps bench-deps build programs play practice test unit-test sanitize-test fuzz-test bench package format clean
+.PHONY: all help deps package-deps test-deps bench-deps format-deps build programs play practice \
+        test unit-test sanitize-test fuzz-test bench package format clean
 
 all: build
 
+help:
+	@echo "make play           build and start quilldrift"
+	@echo "make practice       build and start keyhaven"
+	@echo "make build          build into $(BUILD)/ (also plain make): the programs, and the tests once make test set them up"
+	@echo "make programs       build only the two programs"
+	@echo "make test           unit-test, sanitize-test and fuzz-test"
+	@echo "make unit-test      the unit, end-to-end and package tests of $(BUILD)/"
+	@echo "make sanitize-test  the tests built with AddressSanitizer and UBSan, in $(SANITIZE)/"
+	@echo "make fuzz-test      each fuzz target for FUZZ_SECONDS ($(FUZZ_SECONDS)) seconds, in $(FUZZ)/"
+	@echo "make bench          the benchmarks and their report"
+	@echo "make package        the Debian package, written into $(BUILD)/"
+	@echo "make format         clang-format every C++ source in place"
+	@echo "make clean          remove the build folders"
+	@echo "make deps           install the Debian packages that building and playing need"
+	@echo "make package-deps   install those and what making the Debian package needs"
+	@echo "make test-deps      install those and the test tools"
+	@echo "make bench-deps     install those and the benchmark's tools"
+	@echo "make format-deps    install clang-format"
+	@echo "make help           this list"
+
 deps:
 	@scripts/install-deps play
+
+package-deps:
+	@scripts/install-deps package
 
 test-deps:
 	@scripts/install-deps test
 
 bench-deps:
 	@scripts/install-deps bench
+
+format-deps:
+	@scripts/install-deps format
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -75,10 +102,10 @@ bench: bench-deps $(BUILD)/CMakeCache.txt
 	bench/run $(BUILD)
 
 # The Debian package of both programs, written into the build folder.
-package: build
+package: package-deps build
 	cd $(BUILD) && cpack -G DEB
 
-format:
+format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:

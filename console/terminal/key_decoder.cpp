@@ -223,6 +223,9 @@ KeyDecoder::KeyDecoder(std::vector<KeyString> terminal_keys)
 
 void KeyDecoder::feed(std::string_view bytes, std::chrono::nanoseconds since_last) {
     quiet_for(since_last);
+    if (m_state == State::escape) {
+        m_escape_read = EscapeRead::earlier;
+    }
     for (const char byte : bytes) {
         take(static_cast<unsigned char>(byte));
     }
@@ -263,6 +266,7 @@ void KeyDecoder::take(unsigned char byte) {
 void KeyDecoder::take_in_ground(unsigned char byte) {
     if (byte == escape_byte) {
         m_state = State::escape;
+        m_escape_read = EscapeRead::this_one;
         m_sequence.assign(1, static_cast<char>(byte));
         return;
     }
@@ -273,16 +277,14 @@ void KeyDecoder::take_in_ground(unsigned char byte) {
     emit(byte_key(byte));
 }
 
-// ESC and a byte: the start of a sequence, or Alt and that key. A second
-// ESC may still open a sequence, which is then Alt and a key that the PC
-// has no code for.
+// ESC and a byte: the start of a sequence whichever way they come (a
+// terminal sends a key's whole string at once). Otherwise, in the ESC's own
+// read, the ESC key and then the byte's key, so that an ESC typed right
+// before another key, or before another ESC, is not lost with it; in the
+// read after the ESC's, within the escape delay, Alt and that key.
 void KeyDecoder::take_after_escape(unsigned char byte) {
-    if (byte == escape_byte && !m_alt) {
-        m_alt = true;
-        return;
-    }
     const std::string pair = m_sequence + static_cast<char>(byte);
-    if (opens_sequence(byte) || begins_a_key_string(pair)) {
+    if (byte != escape_byte && (opens_sequence(byte) || begins_a_key_string(pair))) {
         m_sequence = pair;
         m_state = State::sequence;
         return;
@@ -290,6 +292,29 @@ void KeyDecoder::take_after_escape(unsigned char byte) {
     if (m_alt) {  // Alt and ESC, which has no code; the byte is a key of its own
         restart();
         take(byte);
+        return;
+    }
+    if (const auto key = key_of(pair)) {
+        emit(key);
+        restart();
+        return;
+    }
+    if (m_escape_read == EscapeRead::this_one) {
+        emit(keys::escape);
+        restart();
+        take(byte);
+        return;
+    }
+    take_as_alt(byte);
+}
+
+// The byte came in the read after its ESC's, within the escape delay: Alt
+// and that key. A second ESC may still open a sequence, which is then Alt
+// and a key that the PC has no code for.
+void KeyDecoder::take_as_alt(unsigned char byte) {
+    if (byte == escape_byte) {
+        m_alt = true;
+        m_escape_read = EscapeRead::this_one;
         return;
     }
     // Alt and a character outside ASCII has no code on the PC: the whole
@@ -300,11 +325,7 @@ void KeyDecoder::take_after_escape(unsigned char byte) {
         start_character(byte);
         return;
     }
-    if (const auto key = key_of(pair)) {
-        emit(key);
-    } else {
-        emit(alt_key(byte));
-    }
+    emit(alt_key(byte));
     restart();
 }
 

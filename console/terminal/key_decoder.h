@@ -2,9 +2,13 @@
 // the keys of the PC keyboard. It works on bytes and the time between them alone,
 // so every rule is a table test with no waiting: a whole CSI sequence (ESC
 // "[", parameter and intermediate bytes, one final byte) or SS3 sequence
-// (ESC "O" and its final byte) is one key, the key it stands for or none;
-// ESC and a byte within the escape delay is Alt with that key; a lone ESC
-// is the ESC key once the delay has passed. A UTF-8 character is one key,
+// (ESC "O" and its final byte) is one key, the key it stands for or none.
+// ESC and a byte that begins no key string are told apart by the reads they
+// come in: in one read, the ESC key and that byte's key (a busy program or
+// a network session gets an ESC and the next key together); ESC at the end
+// of one read and the byte at the start of the next within the escape
+// delay, Alt with that key. A lone ESC is the ESC key once the delay has
+// passed. A UTF-8 character is one key,
 // the code of its byte in the PC character set, or none; when the program
 // takes ASCII only, every byte above 127 is no key.
 #pragma once
@@ -49,9 +53,8 @@ class KeyDecoder {
     // the keypad's 4 elsewhere).
     explicit KeyDecoder(std::vector<KeyString> terminal_keys = {});
 
-    // Bytes as they came from the terminal, `since_last` after the bytes
-    // before them. A sequence left open for the escape delay is ended
-    // first.
+    // The bytes of one read of the terminal, `since_last` after the read
+    // before. A sequence left open for the escape delay is ended first.
     void feed(std::string_view bytes, std::chrono::nanoseconds since_last);
     // The terminal has sent nothing for `since_last`: once that is the
     // escape delay, an open sequence ends (a lone ESC becomes the ESC key).
@@ -69,10 +72,14 @@ class KeyDecoder {
 
   private:
     enum class State { ground, escape, sequence, character };
+    // Where the open ESC came: in the read being taken, or at the end of
+    // an earlier one.
+    enum class EscapeRead { this_one, earlier };
 
     void take(unsigned char byte);
     void take_in_ground(unsigned char byte);
     void take_after_escape(unsigned char byte);
+    void take_as_alt(unsigned char byte);
     void take_in_sequence(unsigned char byte);
     void start_character(unsigned char byte);
     void take_in_character(unsigned char byte);
@@ -84,6 +91,7 @@ class KeyDecoder {
 
     std::vector<KeyString> m_key_strings;
     State m_state = State::ground;
+    EscapeRead m_escape_read = EscapeRead::this_one;
     TypedCharacters m_typed = TypedCharacters::ascii;
     bool m_alt = false;       // an ESC came before the one that opened the sequence,
                               // or before the open character

@@ -6,8 +6,10 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "console/terminal/curses_api.h"
+#include "console/terminal/size_message.h"
 
 namespace console {
 
@@ -154,15 +156,16 @@ void ScreenPainter::release() {
     mvcur(-1, -1, LINES - 1, 0);
 }
 
-// The message wraps at the window's edge, however narrow it is.
+// The message in lines of the window's width from its top row, as many as
+// the window has rows for.
 void ScreenPainter::show_size_message() {
     m_whole = false;
-    const std::string message =
-        "Please make this window at least 80 columns wide and 25 rows high (it is " +
-        std::to_string(COLS) + "x" + std::to_string(LINES) + " now).";
     m_output.flush();
     werase(stdscr);
-    mvwaddstr(stdscr, 0, 0, message.c_str());
+    const std::vector<std::string> lines = size_message_lines(COLS, LINES);
+    for (std::size_t row = 0; row < lines.size() && static_cast<int>(row) < LINES; ++row) {
+        mvwaddstr(stdscr, static_cast<int>(row), 0, lines[row].c_str());
+    }
     curs_set(cursor_hidden);
     m_cursor_mode = cursor_hidden;
     clearok(curscr, TRUE);

@@ -41,9 +41,7 @@ accuracy=$(awk -v k="$keystrokes" 'BEGIN { printf "%6.2f", (k - 2) * 100 / k }')
 # F1 halts: the "F1" on row 20 blinks; keys are dropped until F1 again.
 # The keys reach the program in order, so once F1 has stopped blinking the
 # "a" and the Enter typed before the second F1 were read during the halt.
-# (ESC in a halt is left to the key reader's unit tests: a terminal's ESC
-# with a key right behind it is Alt and that key, and the test's ESC and F1
-# would reach keyhaven together as Alt+F1.)
+# (ESC in a halt is left to the key reader's unit tests.)
 keyhaven_running() { ! keyhaven_halted; }
 keys F1
 wait_until "F1 blinking during the halt" keyhaven_halted

@@ -1,29 +1,45 @@
 # Helpers for end-to-end tests: each test runs a built program in a private
-# tmux server on a fixed pane (80x25 unless WIDTH and HEIGHT say otherwise),
+# tmux server, whose socket is in the test's own folder, on a fixed pane
+# (80x25 unless WIDTH and HEIGHT say otherwise),
 # types with send-keys and reads the screen with capture-pane, polling for
 # expected text with a deadline. Every wait ends as soon as what it waits
 # for is there; its deadline (E2E_PATIENCE seconds) only bounds how long a
 # broken program is waited for, so a slow or busy machine costs time and
 # never a failure. Everything the program sends to its terminal is also kept
 # raw, so a test can look for bytes that must never reach it; sanitizer
-# reports of an instrumented build fail the test.
+# reports of an instrumented build fail the test. The test runs in
+# surroundings of its own, which go with it: a home, a runtime folder and a
+# temporary folder, and no sound server or sound card.
 set -euo pipefail
 
 BIN_DIR=${BIN_DIR:?BIN_DIR names the folder with the built programs}
 export LC_ALL=C.UTF-8
-# Each program gets a tmux server of its own (see start_program).
-E2E_SERVER_NAME="e2e-$$-${RANDOM}"
-E2E_SERVERS=1
-E2E_SERVER="$E2E_SERVER_NAME-1"
 E2E_ROOT=$(mktemp -d)
+# Each program gets a tmux server of its own (see start_program).
+E2E_SOCKETS="$E2E_ROOT/tmux"
+E2E_SERVERS=1
+E2E_SERVER="$E2E_SOCKETS/1"
 E2E_WORK="$E2E_ROOT/work"
 E2E_LOGS="$E2E_ROOT/logs"
 E2E_PANE="main"
 E2E_PATIENCE=${E2E_PATIENCE:-60}
-mkdir -p "$E2E_WORK" "$E2E_LOGS"
+mkdir -p "$E2E_WORK" "$E2E_LOGS" "$E2E_SOCKETS"
+mkdir -m 700 "$E2E_ROOT/home" "$E2E_ROOT/run"
+mkdir -m 1777 "$E2E_ROOT/tmp"
 
-# The programs record progress into a database of the test's own, never the
-# tester's.
+# Nothing of the tester's is read or written: no shell history, no files of
+# a sound server in the home, and no beep or tune on the tester's sound
+# server or speakers. ALSA's library reads a configuration that names no
+# device, so the beeps ring the bell; without it (the sound-server test)
+# no server answers where the programs look, none is started in its place,
+# and no sound card has the name they are given. The programs record
+# progress into a database of the test's own.
+export HOME="$E2E_ROOT/home" HISTFILE="$E2E_ROOT/home/.bash_history"
+export XDG_RUNTIME_DIR="$E2E_ROOT/run" TMPDIR="$E2E_ROOT/tmp"
+: >"$E2E_ROOT/alsa.conf"
+export ALSA_CONFIG_PATH="$E2E_ROOT/alsa.conf"
+export PULSE_SERVER="unix:$E2E_ROOT/run/no-sound-server" ALSA_CARD=no-such-card
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export XDG_STATE_HOME="$E2E_ROOT/state"
 
 # An instrumented build writes its reports here instead of onto the pane.
@@ -32,12 +48,12 @@ export UBSAN_OPTIONS="log_path=$E2E_LOGS/sanitizer:print_stacktrace=1"
 
 # The pane's commands run in /bin/sh whatever the user's login shell is (a
 # service account's nologin would refuse them).
-tmx() { SHELL=/bin/sh tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
+tmx() { SHELL=/bin/sh tmux -u -S "$E2E_SERVER" -f /dev/null "$@"; }
 
 e2e_cleanup() {
     local server
     for server in $(seq 1 "$E2E_SERVERS"); do
-        E2E_SERVER="$E2E_SERVER_NAME-$server" tmx kill-server 2>/dev/null || true
+        E2E_SERVER="$E2E_SOCKETS/$server" tmx kill-server 2>/dev/null || true
     done
     rm -rf "$E2E_ROOT"
 }
@@ -63,7 +79,7 @@ start_program() {
     # hold its socket for a moment, and a new session there would die with
     # it ("server exited unexpectedly").
     E2E_SERVERS=$((E2E_SERVERS + 1))
-    E2E_SERVER="$E2E_SERVER_NAME-$E2E_SERVERS"
+    E2E_SERVER="$E2E_SOCKETS/$E2E_SERVERS"
     rm -f "$go"
     tmx new-session -d -s "$E2E_PANE" -x "$width" -y "$height" -c "$E2E_WORK" \
         "trap : INT; while [ ! -e '$go' ]; do sleep 0.01; done; ${E2E_PREFIX:-} env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 $*; echo \"[exit \$?]\"; printf 'modes: '; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' '; echo; sleep 30"

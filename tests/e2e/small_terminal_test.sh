@@ -20,6 +20,15 @@ expect_size_message() {
     screen_text | tr -d ' \n' | grep -qF "$expected" || fail "no size message at ${width}x${height}"
 }
 
+# At 80x24 and at 40 columns the message breaks at blanks, no word cut.
+expect_size_message_rows() {
+    local width=$1 height=$2
+    shift 2
+    expect_size_message "$width" "$height"
+    [ "$(screen_text | head -n $#)" = "$(printf '%s\n' "$@")" ] ||
+        fail "the size message at ${width}x${height} is not broken at blanks"
+}
+
 # The screen without the row of the live clock (keyhaven's row 22).
 steady_screen() { screen_text | sed '22d'; }
 
@@ -30,8 +39,19 @@ shrink_and_grow() {
     before=$(steady_screen)
     for size in 79x25 80x24 40x10 5x2; do
         resize "${size%x*}" "${size#*x}"
+        case $size in
+        80x24)
+            expect_size_message_rows 80 24 \
+                "Please make this window at least 80 columns wide and 25 rows high (it is 80x24" "now)."
+            ;;
+        40x10)
+            expect_size_message_rows 40 10 "Please make this window at least 80" \
+                "columns wide and 25 rows high (it is" "40x10 now)."
+            ;;
         # Five columns hold only the start of the message.
-        [ "$size" = 5x2 ] && wait_for "^Pleas$" || expect_size_message "${size%x*}" "${size#*x}"
+        5x2) wait_for "^Pleas$" ;;
+        *) expect_size_message "${size%x*}" "${size#*x}" ;;
+        esac
         resize 80 25
         wait_for "$(head -n 1 <<<"$before" | sed 's/[][\.*^$()+?{}|]/\\&/g')"
         [ "$(steady_screen)" = "$before" ] || fail "the screen is not restored after $size"

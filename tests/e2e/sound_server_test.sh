@@ -21,7 +21,10 @@ socket="$sound_root/run/native"
 # A private home and runtime folder: no server or cookie of the user's is
 # found, and none is left behind.
 export HOME="$sound_root/home" XDG_RUNTIME_DIR="$sound_root/run" PULSE_SERVER="unix:$socket"
-# Never a sound card of the machine's, with or without the server.
+# ALSA's own configuration, whose default device reaches the server through
+# the plugin; never a sound card of the machine's, with or without the
+# server.
+unset ALSA_CONFIG_PATH
 export ALSA_CARD=no-such-card
 
 server_pid=""

@@ -1,7 +1,7 @@
 // The terminal's bytes as keys of the PC keyboard: typed characters (UTF-8
 // ones when the program takes them), the key sequences of the common
-// terminals, sequences the programs have no key for, Alt and a key, and the
-// escape delay, all on bytes and elapsed time.
+// terminals, sequences the programs have no key for, ESC and a key in one
+// read, Alt and a key, and the escape delay, all on bytes and elapsed time.
 #include "console/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,11 @@ struct Row {
     Keys keys;
 };
 
+Keys then_x(Keys keys) {
+    keys.push_back('x'_key);
+    return keys;
+}
+
 // Each row, read at once and a byte at a time, gives its keys and nothing
 // else: a key typed after it comes through on its own.
 void expect_rows(const std::vector<Row>& rows, TypedCharacters typed = ascii) {
@@ -81,9 +86,25 @@ void expect_rows(const std::vector<Row>& rows, TypedCharacters typed = ascii) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(decoded(row.bytes, {}, {}, typed), row.keys);
         EXPECT_EQ(decoded_byte_by_byte(row.bytes, typed), row.keys);
-        Keys then_x = row.keys;
-        then_x.push_back('x'_key);
-        EXPECT_EQ(decoded(row.bytes, {}, "x", typed), then_x);
+        EXPECT_EQ(decoded(row.bytes, {}, "x", typed), then_x(row.keys));
+    }
+}
+
+// Bytes with an ESC that a byte follows: what they are in one read, and
+// what they are a byte to a read, each right behind the one before.
+struct EscRow {
+    const char* name;
+    std::string bytes;
+    Keys in_one_read;
+    Keys byte_by_byte;
+};
+
+void expect_esc_rows(const std::vector<EscRow>& rows, TypedCharacters typed = ascii) {
+    for (const EscRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decoded(row.bytes, {}, {}, typed), row.in_one_read);
+        EXPECT_EQ(decoded(row.bytes, {}, "x", typed), then_x(row.in_one_read));
+        EXPECT_EQ(decoded_byte_by_byte(row.bytes, typed), row.byte_by_byte);
     }
 }
 
@@ -154,12 +175,22 @@ TEST(KeyDecoder, Utf8CharactersAreTheirPcCodesWhenTheProgramTakesThem) {
             {"overlong e acute in four bytes", "\xf0\x80\x83\xa9", {}},
             {"a surrogate", "\xed\xa0\x80", {}},
             {"past U+10FFFF", "\xf4\x90\x80\x80", {}},
-            // with ESC: Alt and a character outside ASCII has no PC code
-            {"Alt+e acute", "\x1b\xc3\xa9", {}},
-            {"Alt+ESC, then e acute", "\x1b\x1b\xc3\xa9", {code(130)}},
+            // with ESC and "[" or "O", which may begin a key
             {"Alt+[ alone, then e acute", "\x1b[\xc3\xa9", {code(130)}},
             {"Alt+O alone, then e acute", "\x1bO\xc3\xa9", {scan(24), code(130)}},
             {"a sequence cut short by e acute", "\x1b[1\xc3\xa9", {code(130)}},
+        },
+        pc_character_set);
+    // ESC and a character in one read are the ESC key and the character;
+    // in reads of their own, Alt and a character outside ASCII, which has
+    // no PC code.
+    expect_esc_rows(
+        {
+            {"ESC and e acute", "\x1b\xc3\xa9", {keys::escape, code(130)}, {}},
+            {"ESC ESC and e acute",
+             "\x1b\x1b\xc3\xa9",
+             {keys::escape, keys::escape, code(130)},
+             {code(130)}},
         },
         pc_character_set);
 }
@@ -249,31 +280,49 @@ TEST(KeyDecoder, SequencesWithoutAKeyAreDroppedWhole) {
     });
 }
 
+// A terminal sends Alt and a key as ESC and that key. Where the ESC ends a
+// read and the key starts the next within the escape delay, the pair is
+// Alt and that key: the PC's code pair for it, or nothing. In one read the
+// two are the ESC key and that key: a program busy for a moment, a loaded
+// machine or a network session delivers an ESC and the next key together.
+// Regression: two ESCs in one read were Alt and ESC, and no key at all.
 // Regression: Alt and Enter ended keyhaven from one keystroke (ESC, then
 // Enter on the closing screen), and Alt and Backspace left a letter race.
 // The Alt+0 row pins the last of the digit codes.
-TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
+TEST(KeyDecoder, EscAndAKeyAreTwoKeysInOneReadAndAltInReadsOfTheirOwn) {
+    const Keys esc{keys::escape};
+    const auto esc_then = [](Keys keys) {
+        keys.insert(keys.begin(), keys::escape);
+        return keys;
+    };
+    expect_esc_rows({
+        {"Alt+a", alt('a'), esc_then({'a'_key}), {scan(30)}},
+        {"Alt+A", alt('A'), esc_then({'A'_key}), {scan(30)}},
+        {"Alt+m", alt('m'), esc_then({'m'_key}), {scan(50)}},
+        {"Alt+q", alt('q'), esc_then({'q'_key}), {scan(16)}},
+        {"Alt+z", alt('z'), esc_then({'z'_key}), {scan(44)}},
+        {"Alt+1", alt('1'), esc_then({'1'_key}), {scan(120)}},
+        {"Alt+9", alt('9'), esc_then({'9'_key}), {scan(128)}},
+        {"Alt+0", alt('0'), esc_then({'0'_key}), {scan(129)}},
+        {"Alt+-", alt('-'), esc_then({'-'_key}), {scan(130)}},
+        {"Alt+=", alt('='), esc_then({'='_key}), {scan(131)}},
+        {"Alt+Enter", "\x1b\r", esc_then({keys::enter}), {}},
+        {"Alt+Backspace", "\x1b\x7f", esc_then({keys::backspace}), {}},
+        {"Alt+Tab", "\x1b\t", esc_then({keys::tab}), {}},
+        {"Alt+Ctrl-J", "\x1b\n", esc_then({code(10)}), {}},
+        {"Alt+;", "\x1b;", esc_then({';'_key}), {}},
+        {"Alt+space", "\x1b ", esc_then({' '_key}), {}},
+        {"Alt+e acute", "\x1b\xc3\xa9", esc, {}},
+        {"Alt+ESC", "\x1b\x1b", {keys::escape, keys::escape}, {}},
+        {"Alt+Up", "\x1b\x1b[A", esc_then({keys::up}), {}},
+        {"Alt+F1", "\x1b\x1bOP", esc_then({keys::function_key(1)}), {}},
+        {"ESC j, as keyhaven's ESC and a letter typed right behind it",
+         "\x1bj",
+         esc_then({'j'_key}),
+         {scan(36)}},
+    });
+    // ESC with "[" or "O" begins a key sequence whichever way it comes.
     expect_rows({
-        {"Alt+a", alt('a'), {scan(30)}},
-        {"Alt+A", alt('A'), {scan(30)}},
-        {"Alt+m", alt('m'), {scan(50)}},
-        {"Alt+q", alt('q'), {scan(16)}},
-        {"Alt+z", alt('z'), {scan(44)}},
-        {"Alt+1", alt('1'), {scan(120)}},
-        {"Alt+9", alt('9'), {scan(128)}},
-        {"Alt+0", alt('0'), {scan(129)}},
-        {"Alt+-", alt('-'), {scan(130)}},
-        {"Alt+=", alt('='), {scan(131)}},
-        {"Alt+Enter", "\x1b\r", {}},
-        {"Alt+Backspace", "\x1b\x7f", {}},
-        {"Alt+Tab", "\x1b\t", {}},
-        {"Alt+Ctrl-J", "\x1b\n", {}},
-        {"Alt+;", "\x1b;", {}},
-        {"Alt+space", "\x1b ", {}},
-        {"Alt+e acute", "\x1b\xc3\xa9", {}},
-        {"Alt+ESC", "\x1b\x1b", {}},
-        {"Alt+Up", "\x1b\x1b[A", {}},
-        {"Alt+F1", "\x1b\x1bOP", {}},
         {"Alt+O alone", "\x1bO", {scan(24)}},
         {"Alt+[ alone", "\x1b[", {}},
         {"Alt+O, then Enter", "\x1bO\r", {scan(24), keys::enter}},
@@ -281,7 +330,25 @@ TEST(KeyDecoder, AltAndAKeyIsThePcCodeOfThePairOrNothing) {
     });
 }
 
-// Alt and a letter gives the scan code of the letter's key, in either case:
+// Regression: ESCs typed quickly and read together were taken two at a
+// time as Alt and ESC, which has no code: 1 ESC gave 1 key, 2 gave none, 3
+// gave 1, 4 none.
+TEST(KeyDecoder, EveryEscOfOneReadIsAnEscKey) {
+    for (std::size_t count = 1; count <= 4; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " ESC");
+        const std::string escs(count, '\x1b');
+        const Keys expected(count, keys::escape);
+        EXPECT_EQ(decoded(escs), expected);
+        EXPECT_EQ(decoded(escs, {}, "x"), then_x(expected));
+        EXPECT_EQ(decoded(escs + "x"), then_x(expected));
+        Keys then_up = expected;
+        then_up.push_back(keys::up);
+        EXPECT_EQ(decoded(escs + "\x1b[A"), then_up);
+    }
+}
+
+// Alt and a letter (ESC and the letter in reads of their own) gives the
+// scan code of the letter's key, in either case:
 // the PC keyboard numbers its letter rows 16 to 25, 30 to 38 and 44 to 50.
 // Alt and a digit gives 120 for "1" on to 129 for "0", in the order of the
 // digit row.
@@ -295,8 +362,8 @@ TEST(KeyDecoder, AltCodesFollowTheRowsOfThePcKeyboard) {
             const char key = row.keys[place];
             SCOPED_TRACE(std::string("Alt+") + key);
             const Keys expected{scan(row.first_code + static_cast<int>(place))};
-            EXPECT_EQ(decoded(alt(key)), expected);
-            EXPECT_EQ(decoded(alt(static_cast<char>(std::toupper(key)))), expected);
+            EXPECT_EQ(decoded_byte_by_byte(alt(key)), expected);
+            EXPECT_EQ(decoded_byte_by_byte(alt(static_cast<char>(std::toupper(key)))), expected);
         }
     }
 }
@@ -322,6 +389,44 @@ TEST(KeyDecoder, EscapeDelayTellsAloneEscFromTheStartOfAKey) {
         decoder.feed(c.first, 1s);
         decoder.quiet_for(c.gap);
         decoder.feed(c.second, c.gap);
+        decoder.quiet_for(KeyDecoder::escape_delay);
+        EXPECT_EQ(all_keys(decoder), c.keys);
+    }
+}
+
+// ESC and a letter: one read, or two reads 10 ms and 40 ms apart on either
+// side of the escape delay of 25 ms.
+TEST(KeyDecoder, EscAndALetterAreAltOnlyInTwoReadsWithinTheDelay) {
+    static_assert(KeyDecoder::escape_delay == 25ms);
+    const struct {
+        const char* name;
+        std::vector<std::string> reads;
+        std::chrono::nanoseconds gap;
+        Keys keys;
+    } cases[] = {
+        {"one read", {"\x1bj"}, 0ms, {keys::escape, 'j'_key}},
+        {"two reads 10 ms apart", {"\x1b", "j"}, 10ms, {scan(36)}},
+        {"two reads 40 ms apart", {"\x1b", "j"}, 40ms, {keys::escape, 'j'_key}},
+        {"ESC and Enter, one read", {"\x1b\r"}, 0ms, {keys::escape, keys::enter}},
+        {"ESC and Enter, two reads 10 ms apart", {"\x1b", "\r"}, 10ms, {}},
+        {"ESC and Enter, two reads 40 ms apart", {"\x1b", "\r"}, 40ms, {keys::escape, keys::enter}},
+        {"a letter, then ESC and a letter in the next read 10 ms later",
+         {"a\x1b", "jk"},
+         10ms,
+         {'a'_key, scan(36), 'k'_key}},
+        {"ESC ESC in one read, a letter 10 ms later",
+         {"\x1b\x1b", "j"},
+         10ms,
+         {keys::escape, scan(36)}},
+        {"ESC, then ESC and a letter 10 ms later", {"\x1b", "\x1bj"}, 10ms, {'j'_key}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder;
+        for (const std::string& read : c.reads) {
+            decoder.quiet_for(c.gap);
+            decoder.feed(read, c.gap);
+        }
         decoder.quiet_for(KeyDecoder::escape_delay);
         EXPECT_EQ(all_keys(decoder), c.keys);
     }

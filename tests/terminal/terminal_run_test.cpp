@@ -189,16 +189,7 @@ TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
     const struct {
         const char* key;
         const char* codes;
-    } cases[] = {{"F1", "0 59"},
-                 {"Up", "0 72"},
-                 {"Enter", "13"},
-                 {"BSpace", "8"},
-                 {"x", "120"},
-                 // Alt and a key arrive as ESC and the key; the PC gives Alt
-                 // and a letter or digit a code pair.
-                 {"M-a", "0 30"},
-                 {"M-Z", "0 44"},
-                 {"M-1", "0 120"}};
+    } cases[] = {{"F1", "0 59"}, {"Up", "0 72"}, {"Enter", "13"}, {"BSpace", "8"}, {"x", "120"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         window.send_keys(c.key);
@@ -207,10 +198,14 @@ TEST_F(TerminalRun, KeysReachTheProgramInTheirKeyPollForm) {
 }
 
 // Regression: unknown sequences lost only their ESC and "[" and the rest was
-// typed; Alt and Enter or Backspace came as ESC and then the key; Ctrl-J
-// was Enter. Each row is typed after "h" has cleared the demo's key list,
-// then "z", and the list must show the row's keys and the "z" alone. Every terminal type is tried,
-// as tmux sends the same keys whatever the program's terminfo entry says.
+// typed; Ctrl-J was Enter; an ESC and a key that reached the program in one
+// read were taken for Alt and that key and both were lost, and two ESCs
+// gave no key. A terminal sends Alt and a key as ESC and the key at once,
+// the same bytes as ESC typed right before the key: the ESC key and that
+// key. Each row is typed after "h" has cleared the demo's key list, then
+// "z", and the list must show the row's keys and the "z" alone. Every
+// terminal type is tried, as tmux sends the same keys whatever the
+// program's terminfo entry says.
 TEST_F(TerminalRun, WholeKeysOnEveryTerminalType) {
     const struct {
         const char* name;
@@ -220,13 +215,18 @@ TEST_F(TerminalRun, WholeKeysOnEveryTerminalType) {
         {"bracketed paste", "-H 1b 5b 32 30 30 7e 78 79 1b 5b 32 30 31 7e", "120 | 121 | "},
         {"SGR mouse report", "-H 1b 5b 3c 30 3b 31 30 3b 31 30 4d", ""},
         {"colour sequence", "-H 1b 5b 33 31 6d", ""},
-        {"Alt+Enter", "M-Enter", ""},
-        {"Alt+Backspace", "M-BSpace", ""},
+        {"Alt+Enter", "M-Enter", "27 | 13 | "},
+        {"Alt+Backspace", "M-BSpace", "27 | 8 | "},
         {"Ctrl-J", "C-j", "10 | "},
         {"F1", "F1", "0 59 | "},
         {"Home", "Home", "0 71 | "},
         {"the Linux console's F1", "-H 1b 5b 5b 41", "0 59 | "},
-        {"Alt+a", "M-a", "0 30 | "},
+        {"Alt+a", "M-a", "27 | 97 | "},
+        {"Alt+Z", "M-Z", "27 | 90 | "},
+        {"Alt+1", "M-1", "27 | 49 | "},
+        {"ESC and a letter in one write", "-H 1b 6a", "27 | 106 | "},
+        {"two ESCs and a letter in one write", "-H 1b 1b 6a", "27 | 27 | 106 | "},
+        {"ESC and F1 in one write", "-H 1b 1b 4f 50", "27 | 0 59 | "},
     };
     for (const char* terminal : {"xterm-256color", "tmux-256color", "screen", "vt100", "linux"}) {
         SCOPED_TRACE(terminal);

@@ -9,7 +9,8 @@
 // race into the database TERMINAL_DEMO_PROGRESS_DB (waiting up to ten
 // minutes for a lock that another program holds). Started as
 // "terminal_demo history" it also lists the codes of the keys typed on row
-// 15, so a test can see that a key came alone; "h" clears the list.
+// 15, so a test can see that a key came alone; "h" clears the list, and
+// ESC is listed as any other key (Ctrl-C ends the program).
 #include <fcntl.h>
 #include <unistd.h>
 #include <chrono>
@@ -133,7 +134,7 @@ void demo(Console& console, History shown) {
     std::string history;
     for (;;) {
         const console::Key key = console.wait_key();
-        if (key == console::keys::escape) {
+        if (key == console::keys::escape && shown == History::hidden) {
             return;
         }
         if (key == console::keys::character('e')) {
