@@ -3,7 +3,9 @@
 // with capture-pane. Each test waits for the text it expects, up to a
 // deadline.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -162,17 +164,34 @@ bool shows_default_colours(const std::string& captured) {
     return false;
 }
 
-// A process that has ended may wait a while as a zombie for whoever adopts
-// it to collect its status.
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) {
-        return false;
+// Watches a process that another parent reaps until it ends, through a
+// pidfd: a new process that takes the same number is never taken for it,
+// and a zombie counts as ended. A process gone before the watch began has
+// ended too.
+class ProcessWatch {
+  public:
+    explicit ProcessWatch(pid_t pid)
+        : m_fd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))), m_gone(errno == ESRCH) {}
+    ~ProcessWatch() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
     }
-    const auto state_at = line.rfind(')') + 2;
-    return state_at < line.size() && line[state_at] != 'Z';
-}
+    ProcessWatch(const ProcessWatch&) = delete;
+    ProcessWatch& operator=(const ProcessWatch&) = delete;
+
+    bool ends_within(std::chrono::milliseconds wait) const {
+        if (m_fd < 0) {
+            return m_gone;
+        }
+        pollfd watched{m_fd, POLLIN, 0};
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) == 1;
+    }
+
+  private:
+    int m_fd;
+    bool m_gone;
+};
 
 class TerminalRun : public ::testing::Test {
   protected:
@@ -329,19 +348,15 @@ TEST_F(TerminalRun, SignalsEndAWaitOnAFileThatNeverAnswers) {
                           "ulimit -c 0; trap : INT; export TERMINAL_DEMO_SLOW_FILE=" + fifo + "; " +
                               demo_then_modes());
         ASSERT_TRUE(window.wait_for("Last key: none"));
-        const pid_t pid = window.demo_pid();
+        const ProcessWatch demo(window.demo_pid());
         window.send_keys("f");
         ASSERT_TRUE(window.wait_for("Waiting on a file"));
         if (c.signal == SIGINT) {
             window.send_keys("C-c");
         } else {
-            ASSERT_EQ(::kill(pid, c.signal), 0);
+            ASSERT_EQ(::kill(window.demo_pid(), c.signal), 0);
         }
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (running(pid) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(1ms);
-        }
-        EXPECT_FALSE(running(pid));
+        EXPECT_TRUE(demo.ends_within(patience));
         ASSERT_TRUE(window.wait_for("exit status " + std::to_string(128 + c.signal)));
         ASSERT_TRUE(window.wait_for("eol2"));
         expect_shell_modes(window.text());
@@ -479,13 +494,9 @@ TEST_F(TerminalRun, TerminalThatCannotPlaceItsCursorIsRefusedLikeAnUnknownOne) {
 TEST_F(TerminalRun, ClosedTerminalEndsTheProgramPromptly) {
     TmuxWindow window(80, 25, demo_then_modes());
     ASSERT_TRUE(window.wait_for("Last key: none"));
-    const pid_t pid = window.demo_pid();
+    const ProcessWatch demo(window.demo_pid());
     window.kill_server();
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (running(pid) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_FALSE(running(pid));
+    EXPECT_TRUE(demo.ends_within(patience));
 }
 
 TEST_F(TerminalRun, CtrlZGivesTheShellItsTerminalAndFgDrawsTheScreenAgain) {
