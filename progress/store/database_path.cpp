@@ -2,7 +2,6 @@
 #include "progress/store/database_path.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <cstring>
 
 #include "console/files/file_path.h"
+#include "console/files/home_folder.h"
 
 namespace progress {
 
@@ -55,12 +55,8 @@ std::optional<fs::path> database_path(const char* xdg_state_home, const char* ho
 }
 
 std::optional<fs::path> database_path_of_this_user() {
-    const char* home = std::getenv("HOME");
-    if (!usable(home)) {
-        const passwd* entry = ::getpwuid(::getuid());
-        home = entry != nullptr ? entry->pw_dir : nullptr;
-    }
-    return database_path(std::getenv("XDG_STATE_HOME"), home);
+    const std::optional<std::string> home = console::home_folder();
+    return database_path(std::getenv("XDG_STATE_HOME"), home ? home->c_str() : nullptr);
 }
 
 // A path the system would refuse is told before any folder of it is made.
