@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bench/session.h"
-#include "console/skill_level.h"
 #include "game/layout.h"
+#include "game/skill.h"
 
 namespace bench {
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view f2 = "\x1bOQ";
 inline constexpr std::string_view enter = "\r";
 }  // namespace keys
 
-using console::SkillLevel;
+using game::SkillLevel;
 
 // The title sequence has run and the start prompt waits.
 void reach_start_prompt(Session& session);

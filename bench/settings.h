@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/pty_process.h"
-#include "console/progress_log.h"
+#include "progress/progress_log.h"
 
 namespace bench {
 
@@ -33,7 +33,7 @@ struct Settings {
 // usage message) when the arguments make no sense.
 std::optional<Settings> parse_arguments(int argc, char** argv);
 
-using console::Recording;
+using progress::Recording;
 
 // Recording::off starts the program with --no-history.
 Command quilldrift_command(const Settings& settings, Recording recording = Recording::on);

@@ -1,9 +1,8 @@
 // What the console services need of a machine: a place to show the screen,
 // a keyboard, a steady clock and the time of day, a sound output, the
 // folders that stand for the current directory and the drives and the
-// user's own data folder, a way to wait for file operations, and a place
-// for the records of progress. The real terminal and the test terminal are
-// the two back ends.
+// user's own data folder, and a way to wait for file operations. The real
+// terminal and the test terminal are the two back ends.
 #pragma once
 
 #include <chrono>
@@ -13,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "file_wait.h"
-#include "keys.h"
-#include "progress_log.h"
-#include "screen.h"
-#include "speaker.h"
-#include "typed_characters.h"
+#include "console/clock.h"
+#include "console/files/file_wait.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/speaker.h"
+#include "console/typed_characters.h"
 
 namespace console {
 
@@ -65,10 +63,6 @@ class Backend {
     // signals that stop the program meanwhile. A back end whose files never
     // keep it waiting runs the operation at once.
     virtual void wait_for_file(const std::shared_ptr<FileWork>& work) { work->run(); }
-
-    // Where the records of progress go: the player's database, memory in
-    // tests, or nowhere when recording is off.
-    virtual ProgressLog& progress_log() = 0;
 };
 
 }  // namespace console

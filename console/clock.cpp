@@ -1,5 +1,5 @@
 // The clock and date texts.
-#include "clock.h"
+#include "console/clock.h"
 
 #include <cstdio>
 

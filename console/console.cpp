@@ -1,5 +1,5 @@
 // The console services over a back end.
-#include "console.h"
+#include "console/console.h"
 
 #include <algorithm>
 #include <optional>
@@ -72,20 +72,7 @@ void Console::present() {
     }
 }
 
-// The database is written as every data file is, so that the stop
-// signals still end the program while a locked or hung file keeps the
-// write waiting.
-void Console::record(const RaceRecord& race) {
-    present();
-    m_backend.progress_log().record(race, backend_file_wait());
-}
-
-void Console::record(const SessionRecord& session) {
-    present();
-    m_backend.progress_log().record(session, backend_file_wait());
-}
-
-FileWait Console::backend_file_wait() {
+FileWait Console::file_wait() {
     return [this](const std::shared_ptr<FileWork>& work) { m_backend.wait_for_file(work); };
 }
 

@@ -1,7 +1,7 @@
 // The console services that every screen of both programs talks to: the
 // text screen, the key poll with its function-key texts, the speaker, the
-// clock and date, the random numbers, the folders of the text files and the
-// records of progress.
+// clock and date, the random numbers and the folders and files of the
+// text files.
 // Screens never reach past this class to a terminal, a sound device or the
 // system clock, so each of them runs headless in a test.
 #pragma once
@@ -15,13 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "backend.h"
-#include "file_lock.h"
-#include "keys.h"
-#include "numbers.h"
-#include "progress_record.h"
-#include "screen.h"
-#include "speaker.h"
+#include "console/backend.h"
+#include "console/files/file_lock.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "console/screen.h"
+#include "console/speaker.h"
 
 namespace console {
 
@@ -110,26 +109,11 @@ class Console {
     // Shows what was drawn now (done before every wait anyway).
     void present();
 
-    // Records of progress. Each is kept where the program waits for a key
-    // anyway; what was drawn is shown first, so that a slow database never
-    // holds back the screen, and the write is waited for as a file
-    // operation (wait_for_file), so that the stop signals still end the
-    // program. A record that cannot be kept never disturbs the program:
-    // the back end's log counts it for the end of the run.
-    void record(const RaceRecord& race);
-    void record(const SessionRecord& session);
-    // The record to keep should a signal end the program before the next
-    // call replaces it (nothing: none). It is kept only after the terminal
-    // is restored, never while the program runs.
-    void keep_if_interrupted(std::optional<SessionRecord> session) {
-        m_interruption_record = std::move(session);
-    }
-    const std::optional<SessionRecord>& interruption_record() const {
-        return m_interruption_record;
-    }
+    // The back end's wait for file operations, for code that runs its own
+    // (FileWork) instead of one operation through wait_for_file.
+    FileWait file_wait();
 
   private:
-    FileWait backend_file_wait();
     Key translate(Key key);
     FileLock try_lock(const std::filesystem::path& file);
     void queue_tones(const std::vector<Tone>& tones);
@@ -142,7 +126,6 @@ class Console {
     TuneSettings m_tune_settings{};
     SpeakerQueue m_speaker_queue;
     Random m_random{};
-    std::optional<SessionRecord> m_interruption_record;
 };
 
 }  // namespace console

@@ -1,5 +1,5 @@
 // The print rules of the PC text screen.
-#include "screen.h"
+#include "console/screen.h"
 
 #include <algorithm>
 

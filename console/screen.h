@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "colour.h"
+#include "console/colour.h"
 
 namespace console {
 

@@ -1,5 +1,5 @@
 // The test terminal's virtual keyboard, clock, speaker and folders.
-#include "test_backend.h"
+#include "console/test_backend.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "utf8.h"
+#include "console/utf8.h"
 
 namespace console {
 

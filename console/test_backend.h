@@ -1,7 +1,7 @@
 // The test terminal: the console services over memory. Keys come from a
 // script, time from a virtual clock that moves only when the program polls,
-// waits or plays in the foreground, sounds are recorded, the files live in
-// a temporary folder and the records of progress in memory. A 30-second
+// waits or plays in the foreground, sounds are recorded and the files live
+// in a temporary folder. A 30-second
 // race runs in milliseconds. Actions of the test (another program letting
 // go of a lock) can be set for moments of the virtual clock.
 #pragma once
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "backend.h"
-#include "console.h"
+#include "console/backend.h"
+#include "console/console.h"
 
 namespace console {
 
@@ -85,8 +85,6 @@ class TestBackend : public Backend {
     std::filesystem::path current_directory() override { return m_root; }
     std::vector<std::filesystem::path> drive_directories() override;
     std::filesystem::path user_data_directory() override { return own_folder(); }
-    // The records of the run, which a test reads or makes refuse.
-    MemoryProgressLog& progress_log() override { return m_progress_log; }
 
   private:
     enum class KeyOrigin { script, typed_character };
@@ -128,7 +126,6 @@ class TestBackend : public Backend {
     std::size_t m_presents = 0;
     std::size_t m_polls = 0;
     std::filesystem::path m_root;
-    MemoryProgressLog m_progress_log;
 };
 
 // A console over a test back end, with the screen readers tests want.

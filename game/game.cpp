@@ -91,8 +91,9 @@ void run_screens(console::Console& console, GameState& state, GameScreen first) 
     console.line_end();
 }
 
-void run_game(console::Console& console) {
+void run_game(console::Console& console, progress::ProgressLog& progress_log) {
     GameState state;
+    state.progress_log = &progress_log;
     state.top_ten_file = locate_top_ten_file(console);
     run_screens(console, state, GameScreen::title_sequence);
 }

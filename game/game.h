@@ -14,7 +14,8 @@ GameScreen run_screen(GameScreen screen, console::Console& console, GameState& s
 // Runs the screens from `first` on the given state until the program ends.
 void run_screens(console::Console& console, GameState& state, GameScreen first);
 
-// Runs the game from the title sequence until the program ends.
-void run_game(console::Console& console);
+// Runs the game from the title sequence until the program ends, recording
+// its races in `progress_log`.
+void run_game(console::Console& console, progress::ProgressLog& progress_log);
 
 }  // namespace game

@@ -197,7 +197,7 @@ GameScreen letter_race(console::Console& console, GameState& state) {
     FallingRace race(console, state, letter_race_parameters(state));
     state.error_count = 0;
     state.score = 0;
-    start_race_record(state, console::RaceKind::letters);
+    start_race_record(state, progress::RaceKind::letters);
     LetterRace letters(console, state);
     const GameScreen next = race.run(letters);
     if (next != GameScreen::letter_results) {
@@ -212,7 +212,7 @@ GameScreen letter_results(console::Console& console, GameState& state) {
     write_level_heading(console, results_heading, "LEVEL", state.level, " LETTERS");
     console.line_end();
     write_score_line(console, state);
-    record_race(console, state, console::RaceKind::letters);
+    record_race(console, state, progress::RaceKind::letters);
     if (state.error_count == 0) {
         state.finished_section = FinishedSection::letters;
         return GameScreen::congratulations_page;

@@ -1,11 +1,11 @@
 // quilldrift: the falling-letters typing game, in the terminal.
-#include "console/terminal/command_line.h"
-#include "console/terminal/run_program.h"
 #include "game/game.h"
+#include "launch/command_line.h"
+#include "launch/run_program.h"
 
 namespace {
 
-constexpr console::ProgramSyntax syntax{
+constexpr launch::ProgramSyntax syntax{
     "quilldrift",
     "",
     "A touch-typing game in sixteen levels: letters and words fall down the\n"
@@ -18,11 +18,14 @@ constexpr console::ProgramSyntax syntax{
 }  // namespace
 
 int main(int argc, char** argv) {
-    const console::CommandLine line = console::read_command_line(syntax, argc, argv);
-    if (const auto status = console::command_line_ending(line, progress::Program::quilldrift)) {
+    const launch::CommandLine line = launch::read_command_line(syntax, argc, argv);
+    if (const auto status = launch::command_line_ending(line, progress::Program::quilldrift)) {
         return *status;
     }
-    return console::run_program(
-        syntax.program_name, [](console::Console& console) { game::run_game(console); },
+    return launch::run_program(
+        syntax.program_name,
+        [](console::Console& console, progress::ProgressLog& progress_log) {
+            game::run_game(console, progress_log);
+        },
         line.options.sound, line.options.recording);
 }

@@ -6,13 +6,13 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/progress_record.h"
 #include "game/state.h"
+#include "progress/progress_record.h"
 
 namespace game {
 
 // At a race's set-up: an empty tally, and the race not yet recorded.
-void start_race_record(GameState& state, console::RaceKind kind);
+void start_race_record(GameState& state, progress::RaceKind kind);
 
 // A race left for another page than its results page is not recorded.
 void drop_race_record(GameState& state);
@@ -20,7 +20,7 @@ void drop_race_record(GameState& state);
 // On the results page of `kind`, with the score and the words per minute
 // as the page shows them: records the latest race if it is of that kind
 // and not recorded yet.
-void record_race(console::Console& console, GameState& state, console::RaceKind kind);
+void record_race(console::Console& console, GameState& state, progress::RaceKind kind);
 
 // The character a wrong key stands for in the tally. The game's own codes
 // of the function keys (130 to 133) are keys without a character, as the

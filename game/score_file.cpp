@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/text_file.h"
+#include "console/files/text_file.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/data_file.h"
+#include "console/files/data_file.h"
 
 namespace game {
 

@@ -7,11 +7,10 @@
 #include <array>
 #include <cstddef>
 
-#include "console/skill_level.h"
-
 namespace game {
 
-using console::SkillLevel;
+// The player's skill level, chosen at set-up.
+enum class SkillLevel { beginning, intermediate, advanced };
 
 // The skill levels' step factors, of the letter race and of the word race.
 inline constexpr float beginning_letter_factor = 100, beginning_word_factor = 500;

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "console/keys.h"
-#include "console/progress_record.h"
 #include "game/skill.h"
+#include "progress/progress_log.h"
+#include "progress/progress_record.h"
 
 namespace game {
 
@@ -54,8 +55,12 @@ struct GameState {
     // The keys of the latest race, tallied in memory for its record, and
     // its kind while it has not been recorded: set at the race's set-up,
     // cleared once its results page has recorded it.
-    console::KeyTally race_keys;
-    std::optional<console::RaceKind> unrecorded_race;
+    progress::KeyTally race_keys;
+    std::optional<progress::RaceKind> unrecorded_race;
+
+    // Where the races are recorded: the player's database, or nowhere with
+    // the history turned off; given by the run.
+    progress::ProgressLog* progress_log = nullptr;
 
     int last_drawn_index = 0;
     int marked_rank = 0;  // 0 until a result enters the top-ten table

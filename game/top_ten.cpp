@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/file_path.h"
+#include "console/files/file_path.h"
 #include "game/score_file.h"
 #include "game/top_ten_file.h"
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <optional>
 
-#include "console/data_file.h"
 #include "console/error_stop.h"
-#include "console/file_path.h"
-#include "console/file_replace.h"
-#include "console/link_rule.h"
+#include "console/files/data_file.h"
+#include "console/files/file_path.h"
+#include "console/files/file_replace.h"
+#include "console/files/link_rule.h"
 
 namespace game {
 

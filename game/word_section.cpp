@@ -260,7 +260,7 @@ GameScreen word_additional_instructions(console::Console& console, GameState& st
 GameScreen word_race(console::Console& console, GameState& state) {
     set_up_word_race(console, state);
     FallingRace race(console, state, word_race_parameters(state));
-    start_race_record(state, console::RaceKind::words);
+    start_race_record(state, progress::RaceKind::words);
     WordRace words(console, state);
     const GameScreen next = race.run(words);
     if (next != GameScreen::word_results) {
@@ -274,7 +274,7 @@ GameScreen word_results(console::Console& console, GameState& state) {
     write_level_heading(console, results_heading, "LEVEL", state.level, " WORDS");
     console.line_end();
     write_score_lines(console, state);
-    record_race(console, state, console::RaceKind::words);
+    record_race(console, state, progress::RaceKind::words);
     if (state.error_count == 0) {
         state.finished_section = FinishedSection::words;
         return GameScreen::congratulations_page;

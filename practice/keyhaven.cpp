@@ -52,8 +52,10 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
 
 // A run that ended for want of its practice file tells the operating
 // system so.
-void run_keyhaven(console::Console& console, std::optional<std::filesystem::path> chosen_file) {
+void run_keyhaven(console::Console& console, progress::ProgressLog& progress_log,
+                  std::optional<std::filesystem::path> chosen_file) {
     ProgramValues values;
+    values.progress_log = &progress_log;
     values.chosen_file = std::move(chosen_file);
     run_screens(console, values, PracticeScreen::title_screen);
     if (values.ending == ProgramEnding::file_failure) {

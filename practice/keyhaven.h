@@ -20,9 +20,9 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
 
 // Runs keyhaven from its title screen until the program ends. With a
 // chosen file its lines are practised instead of those of the practice
-// file found on the drives. An end for want of the practice file throws
-// console::ProgramFailed.
-void run_keyhaven(console::Console& console,
+// file found on the drives. The session is recorded in `progress_log`. An
+// end for want of the practice file throws console::ProgramFailed.
+void run_keyhaven(console::Console& console, progress::ProgressLog& progress_log,
                   std::optional<std::filesystem::path> chosen_file = std::nullopt);
 
 }  // namespace practice

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "console/terminal/command_line.h"
-#include "console/terminal/run_program.h"
+#include "launch/command_line.h"
+#include "launch/run_program.h"
 #include "practice/keyhaven.h"
 
 namespace {
 
-constexpr console::ProgramSyntax syntax{
+constexpr launch::ProgramSyntax syntax{
     "keyhaven",
     "FILE",
     "Line-typing practice with a live statistics panel. It runs full-screen, in\n"
@@ -45,21 +45,23 @@ std::optional<std::string> unusable_reason(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const console::CommandLine line = console::read_command_line(syntax, argc, argv);
-    if (const auto status = console::command_line_ending(line, progress::Program::keyhaven)) {
+    const launch::CommandLine line = launch::read_command_line(syntax, argc, argv);
+    if (const auto status = launch::command_line_ending(line, progress::Program::keyhaven)) {
         return *status;
     }
     std::optional<std::filesystem::path> chosen_file;
     if (line.options.operand) {
         chosen_file = *line.options.operand;
         if (const auto reason = unusable_reason(*chosen_file)) {
-            std::cerr << syntax.program_name << ": " << console::quoted(*line.options.operand)
+            std::cerr << syntax.program_name << ": " << launch::quoted(*line.options.operand)
                       << ": " << *reason << "\n";
             return 1;
         }
     }
-    return console::run_program(
+    return launch::run_program(
         syntax.program_name,
-        [&](console::Console& console) { practice::run_keyhaven(console, chosen_file); },
+        [&](console::Console& console, progress::ProgressLog& progress_log) {
+            practice::run_keyhaven(console, progress_log, chosen_file);
+        },
         line.options.sound, line.options.recording);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "console/data_file.h"
+#include "console/files/data_file.h"
 
 namespace practice {
 

@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "console/files/line_stream.h"
 #include "console/keys.h"
-#include "console/line_stream.h"
-#include "console/progress_record.h"
 #include "practice/typing_time.h"
+#include "progress/progress_log.h"
+#include "progress/progress_record.h"
 
 namespace practice {
 
@@ -53,8 +54,11 @@ struct ProgramValues {
     float typing_seconds = 0;
     // Every key compared with a practice line, for the record of the
     // session.
-    console::KeyTally key_tally;
+    progress::KeyTally key_tally;
     SessionRecordState session_record = SessionRecordState::open;
+    // Where the session is recorded: the player's database, or nowhere
+    // with the history turned off; given by the run.
+    progress::ProgressLog* progress_log = nullptr;
     // How many columns each panel field took when it was last written (6
     // on the title screen); a value too large for its field widens it.
     std::array<std::size_t, panel_field_count> panel_field_widths{6, 6, 6, 6};

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "progress/recording.h"
+
 namespace practice {
 
 namespace {
@@ -22,8 +24,8 @@ std::string practice_file_name(const std::filesystem::path& file) {
 
 // The totals count every key typed; accuracy, words per minute and the
 // typing time are those of the last Enter, as the panel shows them.
-console::SessionRecord session_of(console::Console& console, const ProgramValues& values) {
-    console::SessionRecord session;
+progress::SessionRecord session_of(console::Console& console, const ProgramValues& values) {
+    progress::SessionRecord session;
     session.time = console.local_time();
     session.practice_file = practice_file_name(values.practice_file_path);
     session.keystrokes = static_cast<std::int64_t>(values.keystroke_total);
@@ -40,7 +42,7 @@ console::SessionRecord session_of(console::Console& console, const ProgramValues
 // A character comes up when the typing position reaches it, so each has
 // exactly one key typed for it; the rest of a line ended by Enter never
 // came up.
-void tally_key(console::KeyTally& tally, char expected, char typed) {
+void tally_key(progress::KeyTally& tally, char expected, char typed) {
     if (expected == '\0') {
         tally.typed_wrong(std::nullopt, code(typed));
         return;
@@ -55,10 +57,10 @@ void tally_key(console::KeyTally& tally, char expected, char typed) {
 
 void keep_for_interruption(console::Console& console, const ProgramValues& values) {
     if (values.keystroke_total == 0) {
-        console.keep_if_interrupted(std::nullopt);
+        values.progress_log->keep_if_interrupted(std::nullopt);
         return;
     }
-    console.keep_if_interrupted(session_of(console, values));
+    values.progress_log->keep_if_interrupted(session_of(console, values));
 }
 
 void record_session(console::Console& console, ProgramValues& values) {
@@ -66,9 +68,9 @@ void record_session(console::Console& console, ProgramValues& values) {
         return;
     }
     values.session_record = SessionRecordState::recorded;
-    console.keep_if_interrupted(std::nullopt);
+    values.progress_log->keep_if_interrupted(std::nullopt);
     if (values.keystroke_total > 0) {
-        console.record(session_of(console, values));
+        progress::record(console, *values.progress_log, session_of(console, values));
     }
 }
 

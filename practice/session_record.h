@@ -6,14 +6,14 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/progress_record.h"
 #include "practice/program_values.h"
+#include "progress/progress_record.h"
 
 namespace practice {
 
 // Counts one compared key: `expected` is the character of the line at the
 // typing position, 0 past the end of the line, where nothing was due.
-void tally_key(console::KeyTally& tally, char expected, char typed);
+void tally_key(progress::KeyTally& tally, char expected, char typed);
 
 // At every Enter, after the statistics update: the session as it stands,
 // for the end by a signal.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/progress/progress_store.h"
-#include "console/progress/report.h"  // local_time_now
+#include "progress/report/report.h"  // local_time_now
+#include "progress/store/progress_store.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ constexpr std::string_view practice_text = "the quick brown fox jumps over the l
 
 // A session of 400 keys with a few wrong ones that change from session to
 // session, as a learner's would.
-console::SessionRecord practice_session(int number, const console::LocalTime& time) {
-    console::SessionRecord session;
+progress::SessionRecord practice_session(int number, const console::LocalTime& time) {
+    progress::SessionRecord session;
     session.time = time;
     session.practice_file = "/usr/share/games/keyhaven/keyhaven.fil";
     session.typing_seconds = 120;

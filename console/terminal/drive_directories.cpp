@@ -2,13 +2,11 @@
 // variable that is unset, empty or not an absolute path counts as unset.
 #include "console/terminal/drive_directories.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "console/backend.h"
+#include "console/files/home_folder.h"
 
 namespace console {
 
@@ -71,23 +69,11 @@ std::filesystem::path user_data_directory(std::string_view program, const DriveS
     return user_folder.empty() ? user_folder : user_folder / program;
 }
 
-// The home as the progress database finds it: HOME, or the password
-// file's entry for the user when HOME is unset or no absolute path.
-std::optional<std::string> home_of_this_user() {
-    std::optional<std::string> home = variable("HOME");
-    if (usable(home)) {
-        return home;
-    }
-    const passwd* entry = ::getpwuid(::getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? std::optional<std::string>(entry->pw_dir)
-                                                        : home;
-}
-
 DriveSources drive_sources_of_this_process() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     return DriveSources{error ? std::filesystem::path{} : program.parent_path(),
-                        variable("XDG_DATA_HOME"), variable("XDG_DATA_DIRS"), home_of_this_user()};
+                        variable("XDG_DATA_HOME"), variable("XDG_DATA_DIRS"), home_folder()};
 }
 
 }  // namespace console

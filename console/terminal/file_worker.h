@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "console/file_wait.h"
+#include "console/files/file_wait.h"
 
 namespace console {
 

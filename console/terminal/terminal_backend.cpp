@@ -39,9 +39,8 @@ void ring_bell() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(std::string program_name, Sound sound, ProgressLog& progress_log)
+TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
     : m_program_name(std::move(program_name)),
-      m_progress_log(progress_log),
       m_painter(m_curses.charset(), m_curses.output_fd()),
       m_speaker(speaker_for(sound, ring_bell)),
       m_keys(terminfo_key_strings()) {}

@@ -1,8 +1,7 @@
 // The console services on the real terminal: the screen through ncurses,
 // the keys from the terminal's bytes through the key decoder, the speaker
 // through the sound device (or the terminal bell), the system clocks, and
-// the drive folders of the XDG data folders; the records of progress go to
-// the log the program's run gives it.
+// the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
 // acted on between the program's steps, never inside a handler. File
 // operations run on a worker thread while the program waits in poll() for
@@ -29,10 +28,7 @@ enum class Wake { on_key_or_signal, on_signal };
 class TerminalBackend final : public Backend {
   public:
     // Takes the terminal; throws std::runtime_error when it cannot be used.
-    // The records of progress go to `progress_log`, which outlives the back
-    // end, so that what a signal leaves can still be recorded once the
-    // terminal is restored.
-    TerminalBackend(std::string program_name, Sound sound, ProgressLog& progress_log);
+    TerminalBackend(std::string program_name, Sound sound);
     // Closes the sound device, then puts the terminal, the signal handlers
     // and standard error back as they were: the members go in that order.
     ~TerminalBackend() override = default;
@@ -51,7 +47,6 @@ class TerminalBackend final : public Backend {
     std::vector<std::filesystem::path> drive_directories() override;
     std::filesystem::path user_data_directory() override;
     void wait_for_file(const std::shared_ptr<FileWork>& work) override;
-    ProgressLog& progress_log() override { return m_progress_log; }
 
   private:
     void settle();
@@ -61,7 +56,6 @@ class TerminalBackend final : public Backend {
     void wait_until(SteadyTime deadline, Wake wake);
 
     std::string m_program_name;
-    ProgressLog& m_progress_log;
     QuietDiagnostics m_quiet;
     SignalRelay m_signals;
     CursesSession m_curses;

@@ -1,7 +1,7 @@
 // Data files: only a regular file opens, and the open never waits; a file
 // larger than a reader takes is not read whole; a name differing only in
 // case stands in for the exact one when that is absent.
-#include "console/data_file.h"
+#include "console/files/data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "../support/special_files.h"
 #include "../support/temp_folder.h"
 #include "console/error_stop.h"
-#include "console/text_file.h"
+#include "console/files/text_file.h"
 
 namespace console {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "../support/special_files.h"
 #include "../support/temp_folder.h"
-#include "console/link_rule.h"
+#include "console/files/link_rule.h"
 
 namespace console {
 namespace {

@@ -3,7 +3,7 @@
 // through a link or on something that is no regular file; and always on
 // the file the name holds when the lock is granted, though the file the
 // lock was asked for has been replaced by rename meanwhile.
-#include "console/file_lock.h"
+#include "console/files/file_lock.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

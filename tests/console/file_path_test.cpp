@@ -1,7 +1,7 @@
 // Paths as the system takes them and as the programs echo them: the length
 // the system refuses, the cut of a long path in a message, and a path in
 // the PC's characters for the screen.
-#include "console/file_path.h"
+#include "console/files/file_path.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/error_stop.h"
-#include "console/file_lock.h"
+#include "console/files/file_lock.h"
 #include "console/test_backend.h"
 
 namespace console {

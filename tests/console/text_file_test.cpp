@@ -1,6 +1,6 @@
 // Text files: the bytes a written file holds, item and line reads, the end of
 // the data and the replacement of a file that survives a failed write.
-#include "console/text_file.h"
+#include "console/files/text_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <thread>
 
-#include "console/file_lock.h"
+#include "console/files/file_lock.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/error_stop.h"
-#include "console/text_file.h"
+#include "console/files/text_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -52,6 +52,7 @@ void hand_out_lines(const std::filesystem::path& path) {
 void run_program(const std::uint8_t* data, std::size_t size) {
     ScriptBackend backend;
     console::Console console(backend);
+    progress::MemoryProgressLog progress_log;
     write_practice_file(backend.root(), data, size);
     backend.press(console::keys::enter);  // the go-on prompt
     backend.type("ab\tc");                // a tab is dropped by the key reader
@@ -64,7 +65,7 @@ void run_program(const std::uint8_t* data, std::size_t size) {
     backend.press(console::keys::escape);  // the closing screen
     backend.press(console::keys::enter);   // the end
     try {
-        practice::run_keyhaven(console);
+        practice::run_keyhaven(console, progress_log);
     } catch (const console::ScriptExhausted&) {
         fuzz::require(false, "keyhaven waited past the end of its key script");
     } catch (const console::ProgramFailed&) {

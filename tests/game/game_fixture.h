@@ -11,6 +11,13 @@ namespace game {
 
 using namespace console::test_keys;
 
+// A game state whose races are recorded in `log`.
+inline GameState recording_state(progress::ProgressLog& log) {
+    GameState state;
+    state.progress_log = &log;
+    return state;
+}
+
 class GameTest : public ::testing::Test {
   protected:
     // Runs the screens from `first` until the program ends or the key
@@ -32,7 +39,8 @@ class GameTest : public ::testing::Test {
     void press(console::Key key) { terminal.backend.press(key); }
 
     console::TestTerminal terminal;
-    GameState state;
+    progress::MemoryProgressLog progress_log;
+    GameState state = recording_state(progress_log);
 };
 
 }  // namespace game

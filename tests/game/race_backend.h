@@ -19,6 +19,7 @@
 #include "game/item_draw.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
+#include "tests/game/game_fixture.h"
 #include "tests/test_keys.h"
 
 namespace game {
@@ -253,7 +254,8 @@ struct RaceRig {
 
     RaceBackend backend;
     console::Console console{backend};
-    GameState state;
+    progress::MemoryProgressLog progress_log;
+    GameState state = recording_state(progress_log);
 };
 
 class RaceTest : public ::testing::Test, protected RaceRig {};

@@ -13,12 +13,12 @@ namespace game {
 namespace {
 
 using namespace std::chrono_literals;
-using console::KeyTally;
-using console::RaceKind;
 using console::keys::function_key;
+using progress::KeyTally;
+using progress::RaceKind;
 
-const std::vector<console::RaceRecord>& races(RaceRig& rig) {
-    return rig.backend.progress_log().races();
+const std::vector<progress::RaceRecord>& races(RaceRig& rig) {
+    return rig.progress_log.races();
 }
 
 // Answers the letters of a race from a list per letter; an empty answer
@@ -70,13 +70,13 @@ TEST_F(RaceTest, LetterRaceRecordHoldsExactlyItsHitsAndWrongKeys) {
     press(escape_key, 1ms);
     EXPECT_EQ(run_one(GameScreen::letter_results), GameScreen::main_menu);
     ASSERT_EQ(races(*this).size(), 1u);
-    const console::RaceRecord& race = races(*this).front();
+    const progress::RaceRecord& race = races(*this).front();
     EXPECT_EQ(race.race_kind, RaceKind::letters);
     EXPECT_EQ(race.level, 1);
-    EXPECT_EQ(race.skill_level, SkillLevel::beginning);
+    EXPECT_EQ(race.skill_level, progress::SkillLevel::beginning);
     EXPECT_EQ(race.score, 4);
     EXPECT_FALSE(race.words_per_minute);
-    EXPECT_TRUE(console::record_time_text(race.time).starts_with("2026-12-22T10:00:"));
+    EXPECT_TRUE(progress::record_time_text(race.time).starts_with("2026-12-22T10:00:"));
 
     KeyTally expected;
     for (const char letter : letters) {
@@ -85,7 +85,7 @@ TEST_F(RaceTest, LetterRaceRecordHoldsExactlyItsHitsAndWrongKeys) {
     expected.typed_right(code(letters[0]));
     expected.typed_right(code(letters[1]));
     expected.typed_wrong(code(letters[0]), '9');
-    expected.typed_wrong(code(letters[0]), console::key_without_character);
+    expected.typed_wrong(code(letters[0]), progress::key_without_character);
     EXPECT_EQ(race.keys, expected);
 }
 
@@ -109,7 +109,7 @@ TEST(WordRaceRecord, HoldsTheScoreTheSpeedAndEveryKeyOfTheWords) {
     rig.press(escape_key, 1ms);
     rig.run_one(GameScreen::word_results);
     ASSERT_EQ(races(rig).size(), 1u);
-    const console::RaceRecord& race = races(rig).front();
+    const progress::RaceRecord& race = races(rig).front();
     EXPECT_EQ(race.race_kind, RaceKind::words);
     EXPECT_EQ(race.score, 34);               // the letter race's 24 and one word
     EXPECT_EQ(race.words_per_minute, 2.0f);  // 4 characters times 0.444, rounded
@@ -193,7 +193,7 @@ TEST(RaceRecord, EachRaceEndingInItsResultsIsRecordedOnce) {
             }
         }
         std::vector<RaceKind> recorded;
-        for (const console::RaceRecord& race : races(rig)) {
+        for (const progress::RaceRecord& race : races(rig)) {
             recorded.push_back(race.race_kind);
         }
         EXPECT_EQ(recorded, c.recorded);
@@ -214,12 +214,12 @@ TEST(RaceRecord, RefusedRecordsLeaveTheScreensAsTheyWere) {
     RaceRig kept;
     play(kept);
     RaceRig refused;
-    refused.backend.progress_log().refuse("the disk is full");
+    refused.progress_log.refuse("the disk is full");
     play(refused);
 
-    EXPECT_EQ(kept.backend.progress_log().races().size(), 1u);
-    EXPECT_TRUE(refused.backend.progress_log().races().empty());
-    const auto failure = refused.backend.progress_log().failure();
+    EXPECT_EQ(kept.progress_log.races().size(), 1u);
+    EXPECT_TRUE(refused.progress_log.races().empty());
+    const auto failure = refused.progress_log.failure();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->unsaved_records, 1);
     EXPECT_EQ(failure->reason, "the disk is full");

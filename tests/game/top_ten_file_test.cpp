@@ -18,8 +18,8 @@
 
 #include "../support/special_files.h"
 #include "../support/temp_folder.h"
-#include "console/file_lock.h"
-#include "console/file_replace.h"
+#include "console/files/file_lock.h"
+#include "console/files/file_replace.h"
 #include "game/score_file.h"
 #include "game/top_ten.h"
 #include "game/top_ten_file.h"

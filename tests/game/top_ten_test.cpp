@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/error_stop.h"
-#include "console/file_lock.h"
+#include "console/files/file_lock.h"
 #include "game/score_file.h"
 #include "game/top_ten.h"
 #include "game_fixture.h"

@@ -49,7 +49,7 @@ TEST_F(ChosenFileTest, FileGoneByTheCheckEndsTheProgramWithTheMissingFileMessage
 TEST_F(ChosenFileTest, TheProgramStartedWithAFileShowsItsFirstLine) {
     press(enter);
     try {
-        run_keyhaven(console, chosen);
+        run_keyhaven(console, progress_log, chosen);
     } catch (const console::ScriptExhausted&) {
     }
     const std::string line = row(14);

@@ -216,7 +216,7 @@ TEST(KeyhavenEnd, EndsForWantOfTheFileAreFailures) {
         session.press(PracticeSession::escape);
         session.press(PracticeSession::enter);
         try {
-            run_keyhaven(session.console);
+            run_keyhaven(session.console, session.progress_log);
             EXPECT_FALSE(c.failed);
         } catch (const console::ProgramFailed& failed) {
             EXPECT_TRUE(c.failed);

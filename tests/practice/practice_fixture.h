@@ -43,6 +43,13 @@ class PracticeBackend : public console::TestBackend {
     }
 };
 
+// Program-wide values whose session is recorded in `log`.
+inline ProgramValues recording_values(progress::ProgressLog& log) {
+    ProgramValues values;
+    values.progress_log = &log;
+    return values;
+}
+
 // One run of the program: the terminal, the program-wide values and the
 // readers of the screen.
 struct PracticeSession {
@@ -125,7 +132,8 @@ struct PracticeSession {
 
     PracticeBackend backend;
     console::Console console{backend};
-    ProgramValues values;
+    progress::MemoryProgressLog progress_log;
+    ProgramValues values = recording_values(progress_log);
 };
 
 class PracticeTest : public ::testing::Test, protected PracticeSession {};

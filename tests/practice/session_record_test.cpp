@@ -14,13 +14,11 @@ namespace practice {
 namespace {
 
 using namespace std::chrono_literals;
-using console::KeyTally;
+using progress::KeyTally;
 
 class SessionRecordTest : public PracticeTest {
   protected:
-    const std::vector<console::SessionRecord>& sessions() {
-        return backend.progress_log().sessions();
-    }
+    const std::vector<progress::SessionRecord>& sessions() { return progress_log.sessions(); }
 
     // "sad" typed as "sbd" and Enter, a second apart, then "fxnz" on "fun":
     // "x" for "u", and "z" past the end of the line.
@@ -64,7 +62,7 @@ TEST_F(SessionRecordTest, ClosingScreenRecordsThePanelsFiguresOnce) {
     press(enter, 1000ms);
     ASSERT_TRUE(run_from());
     ASSERT_EQ(sessions().size(), 1u);
-    const console::SessionRecord& session = sessions().front();
+    const progress::SessionRecord& session = sessions().front();
     EXPECT_EQ(session.keystrokes, 7);
     EXPECT_EQ(session.errors, 3);
     EXPECT_FLOAT_EQ(session.accuracy, 200.0f / 3);
@@ -72,9 +70,9 @@ TEST_F(SessionRecordTest, ClosingScreenRecordsThePanelsFiguresOnce) {
     EXPECT_FLOAT_EQ(session.words_per_minute, 15);  // one word in 4 seconds
     EXPECT_EQ(text_at(2, 72, 6), " 15.00");         // the panel, scrolled to the top
     EXPECT_EQ(session.practice_file, (backend.root() / "keyhaven.fil").string());
-    EXPECT_EQ(console::record_time_text(session.time), "2026-12-22T10:00:09");
+    EXPECT_EQ(progress::record_time_text(session.time), "2026-12-22T10:00:09");
     EXPECT_EQ(session.keys, keys_of_the_lines(2));
-    EXPECT_FALSE(console.interruption_record());
+    EXPECT_FALSE(progress_log.interruption_record());
 }
 
 TEST_F(SessionRecordTest, SessionWithoutKeystrokesIsNotRecorded) {
@@ -93,8 +91,8 @@ TEST_F(SessionRecordTest, SessionWithoutKeystrokesIsNotRecorded) {
             session.press(key, 100ms);
         }
         ASSERT_TRUE(session.run_from());
-        EXPECT_TRUE(session.backend.progress_log().sessions().empty());
-        EXPECT_FALSE(session.backend.progress_log().failure());
+        EXPECT_TRUE(session.progress_log.sessions().empty());
+        EXPECT_FALSE(session.progress_log.failure());
     }
 }
 
@@ -106,13 +104,13 @@ TEST_F(SessionRecordTest, SignalLeavesTheLinesFinishedUntilTheLastEnter) {
     backend.at(7500ms, [] { throw console::ProgramInterrupted(SIGTERM); });
     EXPECT_THROW(run_from(), console::ProgramInterrupted);
     EXPECT_TRUE(sessions().empty()) << "recorded while the program ran";
-    const auto& left = console.interruption_record();
+    const auto& left = progress_log.interruption_record();
     ASSERT_TRUE(left);
     EXPECT_EQ(left->keystrokes, 3);
     EXPECT_EQ(left->errors, 1);
     EXPECT_FLOAT_EQ(left->accuracy, 200.0f / 3);
     EXPECT_EQ(left->typing_seconds, 4);
-    EXPECT_EQ(console::record_time_text(left->time), "2026-12-22T10:00:04");
+    EXPECT_EQ(progress::record_time_text(left->time), "2026-12-22T10:00:04");
     EXPECT_EQ(left->keys, keys_of_the_lines(1));
 }
 
@@ -123,7 +121,7 @@ TEST_F(SessionRecordTest, SignalOnTheClosingScreenLeavesNothingMoreToRecord) {
     backend.at(10s, [] { throw console::ProgramInterrupted(SIGINT); });
     EXPECT_THROW(run_from(), console::ProgramInterrupted);
     EXPECT_EQ(sessions().size(), 1u);
-    EXPECT_FALSE(console.interruption_record());
+    EXPECT_FALSE(progress_log.interruption_record());
 }
 
 TEST_F(SessionRecordTest, SignalBeforeAnyKeystrokeLeavesNothing) {
@@ -133,7 +131,7 @@ TEST_F(SessionRecordTest, SignalBeforeAnyKeystrokeLeavesNothing) {
     press('q'_key, 5000ms);
     backend.at(5s, [] { throw console::ProgramInterrupted(SIGHUP); });
     EXPECT_THROW(run_from(), console::ProgramInterrupted);
-    EXPECT_FALSE(console.interruption_record());
+    EXPECT_FALSE(progress_log.interruption_record());
 }
 
 // A log that refuses the record leaves every screen as it was.
@@ -160,13 +158,13 @@ TEST_F(SessionRecordTest, RefusedRecordLeavesTheScreensAsTheyWere) {
     PracticeSession kept;
     const auto kept_screens = play(kept);
     PracticeSession refused;
-    refused.backend.progress_log().refuse("the database is locked");
+    refused.progress_log.refuse("the database is locked");
     const auto refused_screens = play(refused);
 
-    EXPECT_EQ(kept.backend.progress_log().sessions().size(), 1u);
-    EXPECT_TRUE(refused.backend.progress_log().sessions().empty());
-    ASSERT_TRUE(refused.backend.progress_log().failure());
-    EXPECT_EQ(refused.backend.progress_log().failure()->unsaved_records, 1);
+    EXPECT_EQ(kept.progress_log.sessions().size(), 1u);
+    EXPECT_TRUE(refused.progress_log.sessions().empty());
+    ASSERT_TRUE(refused.progress_log.failure());
+    EXPECT_EQ(refused.progress_log.failure()->unsaved_records, 1);
     EXPECT_EQ(kept_screens, refused_screens);
     EXPECT_EQ(kept.backend.elapsed(), refused.backend.elapsed());
 }

@@ -15,14 +15,14 @@
 #include <functional>
 
 #include "../support/special_files.h"
-#include "console/progress/database_log.h"
-#include "console/progress/report.h"
+#include "progress/report/report.h"
+#include "progress/store/database_log.h"
 #include "progress_fixture.h"
 
 namespace progress {
 namespace {
 
-using console::RaceRecord;
+using progress::RaceRecord;
 
 constexpr uid_t nobody = 65534;
 

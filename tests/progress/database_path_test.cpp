@@ -1,6 +1,6 @@
 // The database's folder from a state folder too long for the system: told
 // at once, before any folder of it is made, in a line a person reads.
-#include "console/progress/database_path.h"
+#include "progress/store/database_path.h"
 
 #include <gtest/gtest.h>
 

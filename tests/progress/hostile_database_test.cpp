@@ -7,11 +7,11 @@
 // (which the sanitizer build of these tests would catch).
 #include <gtest/gtest.h>
 
-#include "console/progress/history.h"
-#include "console/progress/report.h"
-#include "console/progress/stored_figures.h"
-#include "console/progress/text_pen.h"
 #include "game/tables.h"
+#include "progress/report/report.h"
+#include "progress/report/text_pen.h"
+#include "progress/store/history.h"
+#include "progress/store/stored_figures.h"
 #include "progress_fixture.h"
 #include "report_checks.h"
 
@@ -84,7 +84,7 @@ class HostileDatabaseTest : public ProgressFixture {
   protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        console::SessionRecord session;
+        progress::SessionRecord session;
         session.time = {2024, 4, 29, 8, 0, 0, 0};
         session.practice_file = "/home/ann/keyhaven.fil";
         session.keystrokes = 20;
@@ -95,7 +95,7 @@ class HostileDatabaseTest : public ProgressFixture {
         session.keys.came_up('j');
         session.keys.typed_right('j');
         write_record(options(), session);
-        console::RaceRecord race;
+        progress::RaceRecord race;
         race.time = {2024, 4, 29, 8, 30, 0, 0};
         race.level = 2;
         race.score = 12;

@@ -1,7 +1,7 @@
 // The keyboard table against what the game teaches: every "type x with
 // your f-finger" of the finger guides must name the finger the heat map's
 // finger summary counts x for, so the two cannot drift apart.
-#include "console/progress/keyboard_layout.h"
+#include "progress/report/keyboard_layout.h"
 
 #include <gtest/gtest.h>
 

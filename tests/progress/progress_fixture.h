@@ -14,8 +14,8 @@
 #include <string>
 
 #include "../support/temp_folder.h"
-#include "console/progress/connection.h"
-#include "console/progress/progress_store.h"
+#include "progress/store/connection.h"
+#include "progress/store/progress_store.h"
 
 namespace progress {
 

@@ -1,13 +1,13 @@
 // The records in memory: the per-character tally as keys come, the key
 // form of the poll, the stored time text, and the logs that keep records
 // in memory or nowhere.
-#include "console/progress_record.h"
+#include "progress/progress_record.h"
 
 #include <gtest/gtest.h>
 
-#include "console/progress_log.h"
+#include "progress/progress_log.h"
 
-namespace console {
+namespace progress {
 namespace {
 
 using Counts = std::vector<CharacterCount>;
@@ -73,10 +73,10 @@ TEST(KeyTally, ANewTallyIsEmpty) {
 }
 
 TEST(KeyCharacter, OneCharacterKeysAreThemselvesAndCodePairsHaveNone) {
-    EXPECT_EQ(key_character("e"), 'e');
-    EXPECT_EQ(key_character(std::string(1, '\x84')), 0x84);
-    EXPECT_EQ(key_character(std::string("\0;", 2)), key_without_character);  // F1
-    EXPECT_EQ(key_character(std::string("\0H", 2)), key_without_character);  // cursor up
+    EXPECT_EQ(key_character(console::keys::character('e')), 'e');
+    EXPECT_EQ(key_character(console::keys::character(0x84)), 0x84);
+    EXPECT_EQ(key_character(console::keys::f1), key_without_character);
+    EXPECT_EQ(key_character(console::keys::up), key_without_character);  // cursor up
 }
 
 TEST(RecordTime, IsTheLocalTimeInAFormThatSortsAsText) {
@@ -118,4 +118,4 @@ TEST(NoProgressLog, KeepsNothingAndNeverFails) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace progress

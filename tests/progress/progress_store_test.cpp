@@ -1,26 +1,26 @@
 // Records through the database and back: exactly the stored counts and
 // figures, the file's place and modes, WAL, the schema version, one
 // transaction per record, and the 30-day and 30-session windows.
-#include "console/progress/progress_store.h"
+#include "progress/store/progress_store.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include "console/progress/database_log.h"
-#include "console/progress/database_path.h"
-#include "console/progress/history.h"
+#include "progress/store/database_log.h"
+#include "progress/store/database_path.h"
+#include "progress/store/history.h"
 #include "progress_fixture.h"
 
 namespace progress {
 namespace {
 
-using console::KeyTally;
 using console::LocalTime;
-using console::RaceKind;
-using console::RaceRecord;
-using console::SessionRecord;
-using console::SkillLevel;
+using progress::KeyTally;
+using progress::RaceKind;
+using progress::RaceRecord;
+using progress::SessionRecord;
+using progress::SkillLevel;
 
 constexpr LocalTime report_day{2024, 5, 1, 12, 0, 0, 0};
 
@@ -129,7 +129,7 @@ TEST_F(ProgressStoreTest, TheStoredRowsAreTheTallyItself) {
     const auto connection = connect();
     Statement characters = connection->prepare(
         "SELECT character, came_up, typed_right FROM characters ORDER BY character");
-    for (const console::CharacterCount& count : race.keys.characters()) {
+    for (const progress::CharacterCount& count : race.keys.characters()) {
         SCOPED_TRACE(count.character);
         ASSERT_TRUE(characters.step());
         EXPECT_EQ(characters.number(0), count.character);

@@ -1,7 +1,7 @@
 // The report as the command line prints it: from the database to the
 // stream, colour and block characters as the output and the locale allow,
 // and the exit status.
-#include "console/progress/report.h"
+#include "progress/report/report.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST_F(ReportPrintTest, AnEmptyDatabaseFileSaysSoInOneLine) {
 }
 
 TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
-    console::RaceRecord race;
+    progress::RaceRecord race;
     race.time = {2024, 4, 30, 18, 5, 0, 0};
     race.level = 2;
     race.score = 12;
@@ -141,7 +141,7 @@ TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
     race.keys.typed_wrong('g', 'h');
     race.keys.typed_right('g');
     write_record(options(), race);
-    console::SessionRecord session;
+    progress::SessionRecord session;
     session.time = {2024, 4, 30, 19, 0, 0, 0};
     session.keystrokes = 10;
     session.errors = 1;

@@ -4,17 +4,17 @@
 // UPDATE_GOLDEN=1 writes the golden files anew from the current output.
 #include <gtest/gtest.h>
 
-#include "console/progress/report_json.h"
-#include "console/progress/report_text.h"
-#include "console/progress/text_pen.h"
+#include "progress/report/report_json.h"
+#include "progress/report/report_text.h"
+#include "progress/report/text_pen.h"
 #include "report_checks.h"
 
 namespace progress {
 namespace {
 
 using console::Charset;
-using console::RaceKind;
-using console::SkillLevel;
+using progress::RaceKind;
+using progress::SkillLevel;
 
 ChartSession race(const char* time, RaceKind kind, int level, float score,
                   std::optional<float> speed, std::optional<float> accuracy) {
@@ -58,11 +58,12 @@ void shade_keys(History& h) {
     typed(h, 'a', 50, 5);
     typed(h, 'A', 4, 1);
     typed(h, ' ', 300, 2);
-    h.confusions = {{'e', 'r', 3}, {';', 'l', 2},          {'a', 's', 2},
-                    {'r', 't', 2}, {std::nullopt, 'k', 9}, {'r', console::key_without_character, 1},
-                    {' ', 'b', 2}, {'A', 'a', 1},          {'f', 'g', 1},
-                    {'a', 'q', 1}, {'a', 'z', 1},          {'a', 'w', 1},
-                    {'r', 'e', 1}};
+    h.confusions = {
+        {'e', 'r', 3}, {';', 'l', 2},          {'a', 's', 2},
+        {'r', 't', 2}, {std::nullopt, 'k', 9}, {'r', progress::key_without_character, 1},
+        {' ', 'b', 2}, {'A', 'a', 1},          {'f', 'g', 1},
+        {'a', 'q', 1}, {'a', 'z', 1},          {'a', 'w', 1},
+        {'r', 'e', 1}};
 }
 
 History quilldrift_history() {

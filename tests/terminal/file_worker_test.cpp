@@ -12,7 +12,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "console/file_wait.h"
+#include "console/files/file_wait.h"
 
 namespace console {
 namespace {

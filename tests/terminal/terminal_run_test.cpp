@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "../support/temp_folder.h"
-#include "console/progress/connection.h"
-#include "console/progress/progress_store.h"
+#include "progress/store/connection.h"
+#include "progress/store/progress_store.h"
 
 namespace {
 
@@ -372,7 +372,7 @@ TEST_F(TerminalRun, SignalsEndTheWriteOfARecordToALockedDatabase) {
     const std::filesystem::path folder = test_support::unique_temp_folder("terminal-test");
     progress::StoreOptions options;
     options.file = folder / "progress.db";
-    progress::write_record(options, console::RaceRecord{});
+    progress::write_record(options, progress::RaceRecord{});
     std::string why;
     const progress::SqliteLibrary* sqlite = progress::load_sqlite(progress::sqlite_file_name, why);
     ASSERT_NE(sqlite, nullptr) << why;

@@ -20,8 +20,9 @@
 
 #include "console/error_stop.h"
 #include "console/keys.h"
-#include "console/progress/database_log.h"
-#include "console/terminal/run_program.h"
+#include "launch/run_program.h"
+#include "progress/recording.h"
+#include "progress/store/database_log.h"
 
 namespace {
 
@@ -105,14 +106,14 @@ void wait_on_file(Console& console) {
     });
 }
 
-void record_race(Console& console) {
+void record_race(Console& console, progress::ProgressLog& log) {
     console.write_at(14, 1, "Recording a race        ");
-    console::RaceRecord race;
+    progress::RaceRecord race;
     race.time = console.local_time();
     race.score = 1;
     race.keys.came_up('d');
     race.keys.typed_right('d');
-    console.record(race);
+    progress::record(console, log, race);
 }
 
 enum class History { hidden, shown };
@@ -125,7 +126,7 @@ void add_to_history(Console& console, std::string& history, console::Key key) {
     console.write_at(15, 1, "Keys: " + history + std::string(74 - history.size(), ' '));
 }
 
-void demo(Console& console, History shown) {
+void demo(Console& console, progress::ProgressLog& log, History shown) {
     console.hide_cursor();
     draw(console);
     int cursor_mode = 0;
@@ -151,7 +152,7 @@ void demo(Console& console, History shown) {
             wait_on_file(console);
         }
         if (key == console::keys::character('d')) {
-            record_race(console);
+            record_race(console, log);
         }
         if (key == console::keys::character('p')) {
             typed = typed == console::TypedCharacters::ascii
@@ -179,13 +180,15 @@ void demo(Console& console, History shown) {
 int main(int argc, char** argv) {
     const History shown =
         argc > 1 && std::strcmp(argv[1], "history") == 0 ? History::shown : History::hidden;
-    const auto program = [shown](Console& console) { demo(console, shown); };
+    const auto program = [shown](Console& console, progress::ProgressLog& log) {
+        demo(console, log, shown);
+    };
     if (const char* database = std::getenv("TERMINAL_DEMO_PROGRESS_DB")) {
         progress::StoreOptions options;
         options.file = database;
         options.busy_timeout = std::chrono::minutes(10);
         progress::DatabaseLog log(options);
-        return console::run_program("terminal_demo", program, console::Sound::tones, log);
+        return launch::run_program("terminal_demo", program, console::Sound::tones, log);
     }
-    return console::run_program("terminal_demo", program);
+    return launch::run_program("terminal_demo", program);
 }

@@ -1,0 +1,67 @@
+// The command line of both programs, in the GNU manner: long options (a
+// unique beginning is enough, "--name=value" or "--name value" for an
+// option's argument), short options that may be bundled ("-q"), "--" before
+// operands that begin with "-", and --help and --version. Both programs take
+// the same options, one row each of a table; only the operand differs.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/terminal/sound_choice.h"
+#include "progress/names.h"
+#include "progress/progress_log.h"
+
+namespace launch {
+
+// What a run does: the program on its screen, or the report of the
+// player's progress on standard output (--progress).
+enum class RunKind { program, progress_report };
+
+// What the options chose for the run.
+struct ProgramOptions {
+    console::Sound sound = console::Sound::tones;
+    progress::Recording recording = progress::Recording::on;
+    RunKind run = RunKind::program;
+    progress::ReportFormat report_format = progress::ReportFormat::text;
+    // The operand, when the program takes one and it was given.
+    std::optional<std::string> operand;
+};
+
+// What a program's --help and usage messages say of it.
+struct ProgramSyntax {
+    std::string_view program_name;
+    // The operand the program takes ("FILE"), or empty when it takes none.
+    std::string_view operand_name;
+    // The lines of --help between the usage line and the options.
+    std::string_view description;
+};
+
+struct CommandLine {
+    ProgramOptions options;
+    // Set when the command line itself ends the run: 0 after --help or
+    // --version, 2 after a usage error (already reported on `errors`).
+    std::optional<int> exit_status;
+};
+
+// Reads the arguments after the program name. --help and --version print to
+// `output` (exit status 1 when it cannot be written); a usage error prints
+// one line and the usage hint to `errors`. --json goes only with
+// --progress, and the report takes no operand.
+CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
+                              std::ostream& output, std::ostream& errors);
+
+// The same for the arguments of main(), on standard output and standard
+// error.
+CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv);
+
+// A text from the command line as a message may show it on the terminal:
+// in single quotes, with every byte that is not printable ASCII or part of
+// a printable UTF-8 character written as a backslash and three octal
+// digits, so that no control byte reaches the terminal.
+std::string quoted(std::string_view text);
+
+}  // namespace launch

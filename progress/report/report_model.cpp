@@ -1,0 +1,106 @@
+// Error rates by key and finger. A key's rate is its wrong keys over all
+// keys typed while one of its characters was due; keys typed where no
+// character was due (past the end of a line) belong to no key. The counts
+// are added as they are read, kept at the highest count.
+#include "progress/report/report_model.h"
+
+#include <algorithm>
+
+#include "progress/store/stored_figures.h"
+
+namespace progress {
+
+std::optional<double> KeyErrors::rate() const {
+    if (typed == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(wrong) * 100.0 / static_cast<double>(typed);
+}
+
+Heat heat_of(const KeyErrors& errors) {
+    const std::optional<double> rate = errors.rate();
+    if (!rate) {
+        return Heat::not_typed;
+    }
+    return *rate < 2 ? Heat::good : *rate < 5 ? Heat::fair : *rate < 10 ? Heat::poor : Heat::bad;
+}
+
+bool Report::keys_typed() const {
+    return std::any_of(keys.begin(), keys.end(),
+                       [](const KeyRate& key) { return key.errors.typed > 0; });
+}
+
+namespace {
+
+std::vector<KeyRate> key_rates(const History& history) {
+    std::vector<KeyRate> rates;
+    for (const KeyboardKey& key : keyboard_keys()) {
+        rates.push_back({&key, {}});
+    }
+    for (std::size_t code = 0; code < history.characters.size(); ++code) {
+        const KeyboardKey* key = key_of(static_cast<unsigned char>(code));
+        if (key == nullptr) {
+            continue;
+        }
+        KeyErrors& errors = rates[static_cast<std::size_t>(key - keyboard_keys().data())].errors;
+        const CharacterKeys& keys = history.characters[code];
+        errors.typed = added_counts(errors.typed, added_counts(keys.typed_right, keys.typed_wrong));
+        errors.wrong = added_counts(errors.wrong, keys.typed_wrong);
+    }
+    return rates;
+}
+
+// Highest rate first; of two equal rates the one with more wrong keys; the
+// layout's order after that.
+std::vector<KeyRate> worst_of(const std::vector<KeyRate>& keys) {
+    std::vector<KeyRate> worst;
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(worst),
+                 [](const KeyRate& key) { return key.errors.wrong > 0; });
+    std::stable_sort(worst.begin(), worst.end(), [](const KeyRate& a, const KeyRate& b) {
+        const double rate_a = *a.errors.rate(), rate_b = *b.errors.rate();
+        return rate_a != rate_b ? rate_a > rate_b : a.errors.wrong > b.errors.wrong;
+    });
+    worst.resize(std::min(worst.size(), worst_key_count));
+    return worst;
+}
+
+std::vector<FingerRate> finger_rates(const std::vector<KeyRate>& keys) {
+    std::vector<FingerRate> rates;
+    for (const Finger finger : fingers) {
+        FingerRate rate{finger, {}};
+        for (const KeyRate& key : keys) {
+            if (key.key->finger == finger) {
+                rate.errors.typed = added_counts(rate.errors.typed, key.errors.typed);
+                rate.errors.wrong = added_counts(rate.errors.wrong, key.errors.wrong);
+            }
+        }
+        rates.push_back(rate);
+    }
+    return rates;
+}
+
+// Most frequent first, ties in the history's order; only keys typed for a
+// character are confusions.
+std::vector<Confusion> top_confusions(const std::vector<Confusion>& all) {
+    std::vector<Confusion> top;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(top),
+                 [](const Confusion& confusion) { return confusion.expected.has_value(); });
+    std::stable_sort(top.begin(), top.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.times > b.times; });
+    top.resize(std::min(top.size(), confusion_count));
+    return top;
+}
+
+}  // namespace
+
+Report build_report(History history) {
+    Report report;
+    report.keys = key_rates(history);
+    report.worst_keys = worst_of(report.keys);
+    report.fingers = finger_rates(report.keys);
+    report.confusions = top_confusions(history.confusions);
+    report.history = std::move(history);
+    return report;
+}
+
+}  // namespace progress

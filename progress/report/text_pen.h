@@ -1,0 +1,72 @@
+// The drawing tools of the text report: the glyphs of the charset, colour
+// when it is on, bars of block characters, and the program's own date form
+// for the record times. Every piece of stored text goes through here, so
+// that nothing read from the database reaches the terminal as a control
+// byte.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progress/report/report_model.h"
+#include "progress/report/report_text.h"
+
+namespace progress {
+
+// SGR parameters of the report's colours.
+namespace sgr {
+inline constexpr std::string_view heading = "1";
+inline constexpr std::string_view bar = "36";
+inline constexpr std::string_view mark = "33";
+inline constexpr std::string_view faint = "2";
+}  // namespace sgr
+
+class TextPen {
+  public:
+    explicit TextPen(TextStyle style) : m_style(style) {}
+
+    bool utf8() const { return m_style.charset == console::Charset::utf8; }
+    bool colour() const { return m_style.colouring == Colouring::ansi; }
+
+    // `text` in the colour, or as it is when colour is off.
+    std::string paint(std::string_view sgr, std::string_view text) const;
+    // A code-page-437 character as the charset draws it.
+    std::string character(unsigned char code) const;
+    // A bar `value / top` of `width` columns, in eighths of a column in
+    // UTF-8 and whole columns in ASCII, painted in `sgr` and blank-padded
+    // to the width.
+    std::string bar(double value, double top, int width, std::string_view sgr) const;
+    // The accuracy strip: a baseline from `low` to 100 % with a mark at the value.
+    std::string strip(std::optional<float> accuracy, int low, int width) const;
+    std::string heat_glyph(Heat heat) const;
+    // The key caps' background of a shade, and the bars' foreground.
+    std::string_view heat_colour(Heat heat) const;
+    std::string_view heat_bar_colour(Heat heat) const;
+
+  private:
+    TextStyle m_style;
+};
+
+// "MM-DD-YYYY", the programs' date text, and "MM-DD HH:MM" for the chart's
+// axis; dashes for a time that is not in the stored form.
+std::string date_of(std::string_view time);
+std::string axis_time_of(std::string_view time);
+// "MM-DD-YYYY HH:MM".
+std::string moment_of(std::string_view time);
+
+// printf-style formatting into a string of at most 255 bytes.
+std::string format(const char* pattern, auto... values) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, values...);
+    return text;
+}
+
+// `text` and blanks up to `columns` columns; the text's columns are counted
+// as the UTF-8 characters it holds.
+std::string pad(std::string_view text, std::size_t columns);
+std::size_t columns_of(std::string_view text);
+
+}  // namespace progress

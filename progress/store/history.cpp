@@ -1,0 +1,270 @@
+// The report's queries. Every figure comes from the stored records, read as
+// stored_figures.h keeps them; the accuracy of a race is worked out from
+// its keys, as the game shows none.
+#include "progress/store/history.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <utility>
+
+#include "progress/store/connection.h"
+#include "progress/store/database_checks.h"
+#include "progress/store/schema.h"
+#include "progress/store/stored_figures.h"
+
+namespace progress {
+
+namespace {
+
+// Both kinds of session share their first six columns, so that one
+// ordering serves both: time, words per minute, right and wrong keys, id,
+// and the keys typed.
+constexpr std::string_view race_columns = R"sql(
+SELECT r.time AS time, q.words_per_minute AS words_per_minute,
+       q.keystrokes - q.errors AS right_keys, q.errors AS wrong_keys, r.id AS id,
+       q.keystrokes, q.level, q.skill_level, q.race_kind, q.score
+FROM records r JOIN races q ON q.record_id = r.id
+)sql";
+
+constexpr std::string_view session_columns = R"sql(
+SELECT r.time AS time, s.words_per_minute AS words_per_minute,
+       s.keystrokes - s.errors AS right_keys, s.errors AS wrong_keys, r.id AS id,
+       s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds
+FROM records r JOIN sessions s ON s.record_id = r.id
+)sql";
+
+constexpr std::string_view latest_sessions = "ORDER BY time DESC, id DESC";
+constexpr std::string_view best_speed =
+    "WHERE typeof(words_per_minute) IN ('integer', 'real') "
+    "ORDER BY words_per_minute DESC, time DESC, id DESC";
+constexpr std::string_view best_accuracy =
+    "WHERE right_keys + wrong_keys > 0 ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) "
+    "DESC, time DESC, id DESC";
+
+struct KeyCounts {
+    std::int64_t typed = 0;
+    std::int64_t wrong = 0;
+};
+
+// The keys typed and the wrong ones among them, which are no more than
+// those typed.
+std::optional<KeyCounts> key_counts(const Statement& row) {
+    const std::optional<std::int64_t> typed = stored_count(row, 5);
+    const std::optional<std::int64_t> wrong = stored_count(row, 3);
+    if (!typed || !wrong) {
+        return std::nullopt;
+    }
+    return KeyCounts{*typed, std::min(*wrong, *typed)};
+}
+
+std::optional<ChartSession> race_of(const Statement& row) {
+    const std::optional<KeyCounts> keys = key_counts(row);
+    const std::optional<int> level = stored_level(row, 6);
+    const std::optional<float> score = stored_figure(row, 9, highest_score);
+    if (!keys || !level || !score) {
+        return std::nullopt;
+    }
+    ChartSession race;
+    race.time = row.text(0);
+    race.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
+    if (keys->typed > 0) {
+        race.accuracy = static_cast<float>(keys->typed - keys->wrong) * 100.0f /
+                        static_cast<float>(keys->typed);
+    }
+    race.level = *level;
+    race.skill_level = skill_level_of(row.text(7));
+    race.race_kind = row.text(8) == "words" ? RaceKind::words : RaceKind::letters;
+    race.score = *score;
+    return race;
+}
+
+std::optional<ChartSession> session_of(const Statement& row) {
+    const std::optional<KeyCounts> keys = key_counts(row);
+    const std::optional<std::int64_t> typing_seconds = stored_count(row, 8);
+    if (!keys || !typing_seconds) {
+        return std::nullopt;
+    }
+    ChartSession session;
+    session.time = row.text(0);
+    session.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
+    session.keystrokes = keys->typed;
+    session.errors = keys->wrong;
+    if (session.keystrokes > 0) {
+        session.accuracy = stored_figure(row, 6, 100);
+    }
+    session.practice_file = row.text(7);
+    session.typing_seconds = *typing_seconds;
+    return session;
+}
+
+// Up to `wanted` sessions of the program that the tail of the query picks,
+// in its order; rows that cannot be read as a session are passed over. The
+// rows are asked for a page at a time, so that SQLite sorts no more of them
+// than it must: a row passed over may cost one more page.
+std::vector<ChartSession> sessions(Connection& connection, Program program, std::string_view tail,
+                                   std::size_t wanted) {
+    constexpr std::int64_t page_rows = chart_sessions;
+    const bool races = program == Program::quilldrift;
+    Statement query =
+        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
+                           "WHERE r.program = ?1) " + std::string(tail) + " LIMIT ?2 OFFSET ?3");
+    std::vector<ChartSession> found;
+    for (std::int64_t offset = 0;; offset += page_rows) {
+        query.bind(1, program_name(program)).bind(2, page_rows).bind(3, offset);
+        std::int64_t rows = 0;
+        while (found.size() < wanted && query.step()) {
+            ++rows;
+            if (std::optional<ChartSession> session = races ? race_of(query) : session_of(query)) {
+                found.push_back(std::move(*session));
+            }
+        }
+        if (found.size() >= wanted || rows < page_rows) {
+            return found;
+        }
+        query.reset();
+    }
+}
+
+std::optional<ChartSession> first_of(std::vector<ChartSession> found) {
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+void read_sessions(Connection& connection, History& history) {
+    history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
+    std::reverse(history.latest.begin(), history.latest.end());
+    history.best_speed = first_of(sessions(connection, history.program, best_speed, 1));
+    history.best_accuracy = first_of(sessions(connection, history.program, best_accuracy, 1));
+}
+
+void read_counts(Connection& connection, History& history) {
+    Statement count =
+        connection.prepare("SELECT count(*), min(time) FROM records WHERE program = ?");
+    count.bind(1, program_name(history.program));
+    if (count.step()) {
+        history.sessions = count.number(0);
+        history.first_time = count.text(1);
+    }
+}
+
+std::string_view window_day(const History& history) {
+    return std::string_view(history.keys_since).substr(0, 10);
+}
+
+// The days' counts are added up here rather than by SQL's sum(), which
+// fails on an overflow.
+void read_characters(Connection& connection, History& history) {
+    Statement query = connection.prepare(
+        "SELECT character, came_up, typed_right FROM daily_characters "
+        "WHERE program = ? AND day >= ?");
+    query.bind(1, program_name(history.program)).bind(2, window_day(history));
+    while (query.step()) {
+        const std::optional<unsigned char> character = stored_character(query, 0);
+        const std::optional<std::int64_t> came_up = stored_count(query, 1);
+        const std::optional<std::int64_t> typed_right = stored_count(query, 2);
+        if (character && came_up && typed_right) {
+            CharacterKeys& keys = history.characters[*character];
+            keys.came_up = added_counts(keys.came_up, *came_up);
+            keys.typed_right = added_counts(keys.typed_right, *typed_right);
+        }
+    }
+}
+
+// Most frequent first; of as frequent ones, by the expected and then the
+// typed character.
+void read_confusions(Connection& connection, History& history) {
+    Statement query = connection.prepare(
+        "SELECT expected, typed, times FROM daily_wrong_keys WHERE program = ? AND day >= ?");
+    query.bind(1, program_name(history.program)).bind(2, window_day(history));
+    std::map<std::pair<unsigned char, unsigned char>, std::int64_t> times;
+    while (query.step()) {
+        const std::optional<unsigned char> expected = stored_character(query, 0);
+        const std::optional<unsigned char> typed = stored_character(query, 1);
+        const std::optional<std::int64_t> count = stored_count(query, 2);
+        if (expected && typed && count) {
+            std::int64_t& sum = times[{*expected, *typed}];
+            sum = added_counts(sum, *count);
+        }
+    }
+    for (const auto& [pair, count] : times) {
+        if (count == 0) {  // nothing to tell
+            continue;
+        }
+        CharacterKeys& keys = history.characters[pair.first];
+        keys.typed_wrong = added_counts(keys.typed_wrong, count);
+        history.confusions.push_back({pair.first, pair.second, count});
+    }
+    std::stable_sort(history.confusions.begin(), history.confusions.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.times > b.times; });
+}
+
+void read_best_scores(Connection& connection, History& history) {
+    Statement query = connection.prepare(
+        "SELECT level, skill_level, max(score) FROM races "
+        "WHERE typeof(score) IN ('integer', 'real') GROUP BY level, skill_level");
+    while (query.step()) {
+        const std::optional<int> level = stored_level(query, 0);
+        const std::optional<float> score = stored_figure(query, 2, highest_score);
+        if (level && score) {
+            history.best_scores.push_back({*level, skill_level_of(query.text(1)), *score});
+            history.highest_level = std::max(history.highest_level, *level);
+        }
+    }
+    std::sort(history.best_scores.begin(), history.best_scores.end(),
+              [](const BestScore& a, const BestScore& b) {
+                  return a.level != b.level ? a.level < b.level : a.skill_level < b.skill_level;
+              });
+}
+
+}  // namespace
+
+std::string key_window_start(const console::LocalTime& now) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{year{now.year} / month{static_cast<unsigned>(now.month)} /
+                                       day{static_cast<unsigned>(now.day)}} -
+                              days{key_window_days - 1}};
+    console::LocalTime start{};
+    start.year = static_cast<int>(date.year());
+    start.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    start.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    return record_time_text(start);
+}
+
+History load_history(const StoreOptions& options, Program program, const console::LocalTime& now) {
+    History history;
+    history.program = program;
+    history.keys_since = key_window_start(now);
+    // A file that is not there is an empty history; one that cannot even
+    // be looked at is SQLite's to report.
+    std::error_code unknown;
+    if (!std::filesystem::exists(options.file, unknown) && !unknown) {
+        return history;
+    }
+    std::string why;
+    const SqliteLibrary* sqlite = load_sqlite(options.library, why);
+    if (sqlite == nullptr) {
+        throw StoreError(why, Retry::never);
+    }
+    check_file_kinds(options.file);
+    try {
+        Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
+        if (check_schema(connection, options.file) == SchemaState::empty) {
+            return history;
+        }
+        check_integrity(connection, options.file, CheckedPages::report_tables);
+        connection.execute("BEGIN");
+        read_counts(connection, history);
+        read_sessions(connection, history);
+        read_characters(connection, history);
+        read_confusions(connection, history);
+        if (program == Program::quilldrift) {
+            read_best_scores(connection, history);
+        }
+        connection.execute("COMMIT");
+    } catch (const DatabaseError& error) {
+        throw describe(error, options.file, Access::reading);
+    }
+    return history;
+}
+
+}  // namespace progress

@@ -1,0 +1,221 @@
+// The command line of both programs: options, operands, --help and
+// --version, and the one-line usage errors, read without a terminal.
+#include "launch/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project_info.h"
+
+namespace launch {
+namespace {
+
+using console::Sound;
+using progress::Recording;
+
+constexpr ProgramSyntax game_syntax{"quilldrift", "", "The game."};
+constexpr ProgramSyntax practice_syntax{"keyhaven", "FILE", "The practice."};
+
+struct Reading {
+    CommandLine line;
+    std::string output;
+    std::string errors;
+};
+
+Reading read(const ProgramSyntax& syntax, std::initializer_list<const char*> arguments) {
+    const std::vector<const char*> list(arguments);
+    std::ostringstream output;
+    std::ostringstream errors;
+    Reading reading{read_command_line(syntax, list, output, errors), {}, {}};
+    reading.output = output.str();
+    reading.errors = errors.str();
+    return reading;
+}
+
+std::string usage_error(const std::string& program, const std::string& message) {
+    return program + ": " + message + "\nTry '" + program + " --help' for more information.\n";
+}
+
+TEST(CommandLine, OptionsAndOperandsChooseTheRun) {
+    const struct {
+        const char* name;
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        Sound sound;
+        std::optional<std::string> operand;
+    } cases[] = {
+        {"nothing: the run as always", game_syntax, {}, Sound::tones, std::nullopt},
+        {"long option", game_syntax, {"--quiet"}, Sound::quiet, std::nullopt},
+        {"short option", game_syntax, {"-q"}, Sound::quiet, std::nullopt},
+        {"a short option twice", game_syntax, {"-qq"}, Sound::quiet, std::nullopt},
+        {"a unique beginning", game_syntax, {"--qu"}, Sound::quiet, std::nullopt},
+        {"the file", practice_syntax, {"notes.txt"}, Sound::tones, "notes.txt"},
+        {"an option after the file",
+         practice_syntax,
+         {"notes.txt", "-q"},
+         Sound::quiet,
+         "notes.txt"},
+        {"a file named like an option", practice_syntax, {"--", "-q"}, Sound::tones, "-q"},
+        {"a lone dash is a file", practice_syntax, {"-"}, Sound::tones, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_FALSE(reading.line.exit_status);
+        EXPECT_EQ(reading.line.options.sound, c.sound);
+        EXPECT_EQ(reading.line.options.operand, c.operand);
+        EXPECT_EQ(reading.output + reading.errors, "");
+    }
+}
+
+TEST(CommandLine, ProgressOptionsChooseTheReportOrARunWithoutRecords) {
+    using progress::ReportFormat;
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        Recording recording;
+        RunKind run;
+        ReportFormat format;
+    } cases[] = {
+        {"nothing: the program, recorded", {}, Recording::on, RunKind::program, ReportFormat::text},
+        {"no history", {"--no-history"}, Recording::off, RunKind::program, ReportFormat::text},
+        {"the report", {"--progress"}, Recording::on, RunKind::progress_report, ReportFormat::text},
+        {"the report as JSON",
+         {"--progress", "--json"},
+         Recording::on,
+         RunKind::progress_report,
+         ReportFormat::json},
+        {"--json before --progress",
+         {"--json", "--progress"},
+         Recording::on,
+         RunKind::progress_report,
+         ReportFormat::json},
+        {"unique beginnings",
+         {"--pro", "--j", "--no"},
+         Recording::off,
+         RunKind::progress_report,
+         ReportFormat::json},
+    };
+    for (const ProgramSyntax* syntax : {&game_syntax, &practice_syntax}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(syntax->program_name) + ": " + c.name);
+            const Reading reading = read(*syntax, c.arguments);
+            EXPECT_FALSE(reading.line.exit_status);
+            EXPECT_EQ(reading.line.options.recording, c.recording);
+            EXPECT_EQ(reading.line.options.run, c.run);
+            EXPECT_EQ(reading.line.options.report_format, c.format);
+            EXPECT_EQ(reading.output + reading.errors, "");
+        }
+    }
+}
+
+TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
+    const struct {
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        const char* message;
+    } cases[] = {
+        {game_syntax, {"--bogus"}, "unrecognized option '--bogus'"},
+        {game_syntax, {"-x"}, "invalid option -- 'x'"},
+        {game_syntax, {"-qx"}, "invalid option -- 'x'"},
+        {game_syntax, {"--quiet=yes"}, "option '--quiet' doesn't allow an argument"},
+        {game_syntax, {"--qu=yes"}, "option '--quiet' doesn't allow an argument"},
+        {game_syntax, {"SCORE.DTA"}, "extra operand 'SCORE.DTA'"},
+        {practice_syntax, {"one", "two"}, "extra operand 'two'"},
+        // The report's format alone, or the report beside a file to practise.
+        {game_syntax, {"--json"}, "option '--json' goes only with '--progress'"},
+        {practice_syntax, {"--json", "notes.txt"}, "option '--json' goes only with '--progress'"},
+        {practice_syntax, {"--progress", "notes.txt"}, "option '--progress' takes no FILE"},
+        {game_syntax, {"--no-history=yes"}, "option '--no-history' doesn't allow an argument"},
+        // The first wrong argument ends the reading, even before --help.
+        {game_syntax, {"--bogus", "--help"}, "unrecognized option '--bogus'"},
+        // What the user typed is shown without its control bytes.
+        {game_syntax, {"--\x1b]2;OWNED\a"}, "unrecognized option '--\\033]2;OWNED\\007'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_EQ(reading.line.exit_status, 2);
+        EXPECT_EQ(reading.errors, usage_error(std::string(c.syntax.program_name), c.message));
+        EXPECT_EQ(reading.output, "");
+    }
+}
+
+TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
+    for (const ProgramSyntax* syntax : {&game_syntax, &practice_syntax}) {
+        SCOPED_TRACE(syntax->program_name);
+        // Options are read before the operands are counted, as GNU programs do.
+        const Reading reading = read(*syntax, {"a", "b", "--help", "--bogus"});
+        EXPECT_EQ(reading.line.exit_status, 0);
+        EXPECT_EQ(reading.errors, "");
+        const std::string usage = "Usage: " + std::string(syntax->program_name) + " [OPTION]..." +
+                                  (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
+        EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
+        EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
+        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
+                                   "    --json", "    --help", "    --version"}) {
+            EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
+                << option;
+        }
+        EXPECT_NE(reading.output.find("Exit status: 0"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, VersionNamesProgramPackageVersionAndLicence) {
+    const Reading reading = read(practice_syntax, {"--version"});
+    EXPECT_EQ(reading.line.exit_status, 0);
+    EXPECT_EQ(reading.errors, "");
+    EXPECT_EQ(reading.output, std::string("keyhaven (typing-tutors) ") + PROJECT_VERSION + "\n" +
+                                  PROJECT_COPYRIGHT + "; Expat (MIT) licence, no warranty.\n");
+    EXPECT_EQ(std::string(PROJECT_COPYRIGHT).rfind("Copyright (c) ", 0), 0u);
+}
+
+// Help that never reached its reader is no success.
+TEST(CommandLine, OutputThatCannotBeWrittenEndsWithStatusOne) {
+    std::ostringstream output;
+    output.setstate(std::ios::badbit);
+    std::ostringstream errors;
+    const std::vector<const char*> arguments{"--help"};
+    const CommandLine line = read_command_line(game_syntax, arguments, output, errors);
+    EXPECT_EQ(line.exit_status, 1);
+    EXPECT_EQ(errors.str(), "quilldrift: write error\n");
+}
+
+TEST(Quoted, ShowsPrintableTextAndEscapesEveryOtherByte) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"notes.txt", "'notes.txt'"},
+        {"", "''"},
+        {"Übung é½", "'Übung é½'"},
+        {"\x1b[2J", "'\\033[2J'"},
+        {"tab\there", "'tab\\011here'"},
+        {"\x7f", "'\\177'"},
+        // C1 controls in UTF-8: CSI (U+009B) and the string terminator.
+        {"\xc2\x9b"
+         "31m",
+         "'\\302\\23331m'"},
+        {"\xc2\x9c", "'\\302\\234'"},
+        // Bytes that are not UTF-8: stray, cut short, overlong, surrogate.
+        {"\xff", "'\\377'"},
+        {"a\xc3", "'a\\303'"},
+        {"\xc0\xaf", "'\\300\\257'"},
+        {"\xe0\x80\xaf", "'\\340\\200\\257'"},
+        {"\xed\xa0\x80", "'\\355\\240\\200'"},
+        {"\xf4\x90\x80\x80", "'\\364\\220\\200\\200'"},
+        // A character of four bytes.
+        {"\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(quoted(c.text), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace launch
