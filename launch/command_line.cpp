@@ -173,8 +173,9 @@ class Reader {
     }
 
   private:
-    // The operands after "--" are left behind at `optind`. Its messages
-    // are told here (opterr 0), in the programs' own words.
+    // getopt_long says nothing itself (opterr 0): what it refuses is told
+    // in the programs' own words. The operands after "--" it leaves behind,
+    // from `optind` on.
     void read_options() {
         const std::string letters = short_options();
         const auto names = long_options();

@@ -11,6 +11,7 @@
 #include "fuzz_input.h"
 #include "practice/keyhaven.h"
 #include "practice/practice_file.h"
+#include "progress/progress_log.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ void run_program(const std::uint8_t* data, std::size_t size) {
     }
     backend.press(console::keys::escape);  // the closing screen
     backend.press(console::keys::enter);   // the end
+    progress::NoProgressLog no_log;
     try {
-        practice::run_keyhaven(console);
+        practice::run_keyhaven(console, no_log);
     } catch (const console::ScriptExhausted&) {
         fuzz::require(false, "keyhaven waited past the end of its key script");
     } catch (const console::ProgramFailed&) {
