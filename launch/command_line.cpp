@@ -1,5 +1,9 @@
-// The table of options and the reader of the command line.
+// The table of options, and the reading of the command line through glibc's
+// getopt_long, which finds the options in the arguments; what is wrong with
+// them is told in the programs' own words.
 #include "launch/command_line.h"
+
+#include <getopt.h>
 
 #include <algorithm>
 #include <array>
@@ -17,80 +21,86 @@ using progress::Recording;
 
 namespace {
 
-enum class Argument { none, required };
 enum class OptionKind { setting, help, version };
 
-// One option: its names, its argument, and what it does to the run. A
-// setting's `apply` returns what is wrong with its argument, or nothing.
+// One option: its names, and what it does to the run (a setting's `apply`;
+// none of them takes an argument).
 struct OptionRow {
-    std::string_view long_name;
-    char short_name;  // '\0' for none
-    Argument argument;
-    std::string_view argument_name;
+    std::string_view long_name;  // a literal, so that getopt_long finds its end
+    char short_name;             // '\0' for none
     OptionKind kind;
-    std::optional<std::string> (*apply)(ProgramOptions& options, std::string_view argument);
+    void (*apply)(ProgramOptions& options);
     std::string_view help;
 };
 
-std::optional<std::string> set_quiet(ProgramOptions& options, std::string_view) {
+void set_quiet(ProgramOptions& options) {
     options.sound = Sound::quiet;
-    return std::nullopt;
 }
 
-std::optional<std::string> set_no_history(ProgramOptions& options, std::string_view) {
+void set_no_history(ProgramOptions& options) {
     options.recording = Recording::off;
-    return std::nullopt;
 }
 
-std::optional<std::string> set_progress(ProgramOptions& options, std::string_view) {
+void set_progress(ProgramOptions& options) {
     options.run = RunKind::progress_report;
-    return std::nullopt;
 }
 
-std::optional<std::string> set_json(ProgramOptions& options, std::string_view) {
+void set_json(ProgramOptions& options) {
     options.report_format = progress::ReportFormat::json;
-    return std::nullopt;
 }
 
 constexpr std::array option_table{
-    OptionRow{"quiet",
-              'q',
-              Argument::none,
-              {},
-              OptionKind::setting,
-              set_quiet,
+    OptionRow{"quiet", 'q', OptionKind::setting, set_quiet,
               "play no tones and ring no terminal bell"},
-    OptionRow{"no-history",
-              '\0',
-              Argument::none,
-              {},
-              OptionKind::setting,
-              set_no_history,
+    OptionRow{"no-history", '\0', OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
-    OptionRow{"progress",
-              '\0',
-              Argument::none,
-              {},
-              OptionKind::setting,
-              set_progress,
+    OptionRow{"progress", '\0', OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed) and end"},
-    OptionRow{"json",
-              '\0',
-              Argument::none,
-              {},
-              OptionKind::setting,
-              set_json,
+    OptionRow{"json", '\0', OptionKind::setting, set_json,
               "with --progress: write the same figures as JSON"},
-    OptionRow{
-        "help", '\0', Argument::none, {}, OptionKind::help, nullptr, "show this help and end"},
-    OptionRow{"version",
-              '\0',
-              Argument::none,
-              {},
-              OptionKind::version,
-              nullptr,
+    OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},
+    OptionRow{"version", '\0', OptionKind::version, nullptr,
               "show the version and the licence and end"},
 };
+
+// What getopt_long returns for the row at `index`: its letter, or for an
+// option without one a number beyond every letter.
+int option_value(std::size_t index) {
+    const char letter = option_table[index].short_name;
+    return letter != '\0' ? letter : 256 + static_cast<int>(index);
+}
+
+const OptionRow* row_of(int value) {
+    for (std::size_t index = 0; index < option_table.size(); ++index) {
+        if (option_value(index) == value) {
+            return &option_table[index];
+        }
+    }
+    return nullptr;
+}
+
+// The letters, after a "-" that has getopt_long hand back each operand in
+// its place (as value 1) rather than move the operands behind the options,
+// whatever POSIXLY_CORRECT says: options and operands may come in any
+// order.
+std::string short_options() {
+    std::string letters = "-";
+    for (const OptionRow& row : option_table) {
+        if (row.short_name != '\0') {
+            letters += row.short_name;
+        }
+    }
+    return letters;
+}
+
+std::array<option, option_table.size() + 1> long_options() {
+    std::array<option, option_table.size() + 1> options{};  // ends with a row of zeros
+    for (std::size_t index = 0; index < option_table.size(); ++index) {
+        options[index] = {option_table[index].long_name.data(), no_argument, nullptr,
+                          option_value(index)};
+    }
+    return options;
+}
 
 // The length of the printable UTF-8 character that starts `text`, or 0 for a
 // control character (C1 ones act on some terminals like ESC ones), a stray
@@ -100,14 +110,10 @@ std::size_t printable_length(std::string_view text) {
     return character && !console::is_control(character->code_point) ? character->length : 0;
 }
 
-// "-q, --quiet" or "    --help", with "=NAME" for an option's argument.
+// "-q, --quiet" or "    --help".
 std::string option_names(const OptionRow& row) {
-    std::string names = row.short_name ? std::string("-") + row.short_name + ", " : "    ";
-    names += "--" + std::string(row.long_name);
-    if (row.argument == Argument::required) {
-        names += "=" + std::string(row.argument_name);
-    }
-    return names;
+    const std::string names = row.short_name ? std::string("-") + row.short_name + ", " : "    ";
+    return names + "--" + std::string(row.long_name);
 }
 
 std::string usage_line(const ProgramSyntax& syntax) {
@@ -140,28 +146,23 @@ void print_version(const ProgramSyntax& syntax, std::ostream& output) {
            << PROJECT_COPYRIGHT << "; Expat (MIT) licence, no warranty.\n";
 }
 
-// Reads the arguments one by one; the first option that ends the run (help,
-// version or a usage error) ends the reading too.
+// Reads the arguments through getopt_long; the first option that ends the
+// run (help, version or a usage error) ends the reading too.
 class Reader {
   public:
     Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments,
            std::ostream& output, std::ostream& errors)
-        : m_syntax(syntax), m_arguments(arguments), m_output(output), m_errors(errors) {}
+        : m_syntax(syntax), m_output(output), m_errors(errors) {
+        m_argv.push_back(const_cast<char*>(m_program.c_str()));
+        // getopt_long may reorder these pointers, and never writes the texts.
+        for (const char* argument : arguments) {
+            m_argv.push_back(const_cast<char*>(argument));
+        }
+        m_argv.push_back(nullptr);
+    }
 
     CommandLine read() {
-        bool options_ended = false;
-        for (m_index = 0; m_index < m_arguments.size() && !m_result.exit_status; ++m_index) {
-            const std::string_view argument = m_arguments[m_index];
-            if (options_ended || argument == "-" || !argument.starts_with('-')) {
-                m_operands.emplace_back(argument);
-            } else if (argument == "--") {
-                options_ended = true;
-            } else if (argument.starts_with("--")) {
-                read_long_option(argument.substr(2));
-            } else {
-                read_short_options(argument.substr(1));
-            }
-        }
+        read_options();
         if (!m_result.exit_status) {
             take_operands();
         }
@@ -172,89 +173,53 @@ class Reader {
     }
 
   private:
-    void read_long_option(std::string_view text) {
-        const std::size_t equals = text.find('=');
-        const std::string_view name = text.substr(0, equals);
-        const OptionRow* row = long_option(name);
-        if (!row) {
-            return;
-        }
-        const std::string shown = "'--" + std::string(row->long_name) + "'";
-        if (equals != std::string_view::npos) {
-            if (row->argument == Argument::none) {
-                return usage_error("option " + shown + " doesn't allow an argument");
+    // getopt_long says nothing itself (opterr 0): what it refuses is told
+    // in the programs' own words. The operands after "--" it leaves behind,
+    // from `optind` on.
+    void read_options() {
+        const std::string letters = short_options();
+        const auto names = long_options();
+        const int count = static_cast<int>(m_argv.size()) - 1;
+        opterr = 0;
+        optind = 0;  // a reading from the start, as for a new program
+        while (!m_result.exit_status) {
+            const int value =
+                ::getopt_long(count, m_argv.data(), letters.c_str(), names.data(), nullptr);
+            if (value == -1) {
+                break;
             }
-            return act(*row, text.substr(equals + 1));
+            take(value);
         }
-        if (row->argument == Argument::none) {
-            return act(*row, {});
+        for (int index = optind; !m_result.exit_status && index < count; ++index) {
+            m_operands.emplace_back(m_argv[static_cast<std::size_t>(index)]);
         }
-        if (const auto value = next_argument()) {
-            return act(*row, *value);
-        }
-        usage_error("option " + shown + " requires an argument");
     }
 
-    // The option `name` stands for: its exact name, or the only one it begins.
-    const OptionRow* long_option(std::string_view name) {
-        std::vector<const OptionRow*> matches;
-        for (const OptionRow& row : option_table) {
-            if (row.long_name == name) {
-                return &row;
-            }
-            if (!name.empty() && row.long_name.starts_with(name)) {
-                matches.push_back(&row);
-            }
-        }
-        if (matches.size() == 1) {
-            return matches.front();
-        }
-        if (matches.empty()) {
-            usage_error("unrecognized option " + quoted("--" + std::string(name)));
+    void take(int value) {
+        if (value == 1) {
+            m_operands.emplace_back(optarg);
+        } else if (const OptionRow* row = row_of(value)) {
+            act(*row);
         } else {
-            std::string possibilities;
-            for (const OptionRow* match : matches) {
-                possibilities += " '--" + std::string(match->long_name) + "'";
-            }
-            usage_error("option " + quoted("--" + std::string(name)) +
-                        " is ambiguous; possibilities:" + possibilities);
-        }
-        return nullptr;
-    }
-
-    // A bundle such as "-q": each letter an option; an option with an
-    // argument takes the rest of the bundle, or the next argument.
-    void read_short_options(std::string_view letters) {
-        for (std::size_t at = 0; at < letters.size() && !m_result.exit_status; ++at) {
-            const char letter = letters[at];
-            const auto row =
-                std::find_if(option_table.begin(), option_table.end(),
-                             [&](const OptionRow& r) { return r.short_name == letter; });
-            if (row == option_table.end()) {
-                return usage_error("invalid option -- " + quoted(std::string(1, letter)));
-            }
-            if (row->argument == Argument::none) {
-                act(*row, {});
-                continue;
-            }
-            if (at + 1 < letters.size()) {
-                return act(*row, letters.substr(at + 1));
-            }
-            if (const auto value = next_argument()) {
-                return act(*row, *value);
-            }
-            return usage_error("option requires an argument -- " + quoted(std::string(1, letter)));
+            usage_error(refusal());
         }
     }
 
-    std::optional<std::string_view> next_argument() {
-        if (m_index + 1 >= m_arguments.size()) {
-            return std::nullopt;
+    // What getopt_long refused: a long option it does not know (optopt 0;
+    // the option as typed, up to an "="), a known one given an argument,
+    // or a letter it does not know.
+    std::string refusal() const {
+        if (optopt == 0) {
+            const std::string_view argument = m_argv[static_cast<std::size_t>(optind - 1)];
+            return "unrecognized option " + quoted(argument.substr(0, argument.find('=')));
         }
-        return m_arguments[++m_index];
+        if (const OptionRow* row = row_of(optopt)) {
+            return "option '--" + std::string(row->long_name) + "' doesn't allow an argument";
+        }
+        return "invalid option -- " + quoted(std::string(1, static_cast<char>(optopt)));
     }
 
-    void act(const OptionRow& row, std::string_view argument) {
+    void act(const OptionRow& row) {
         switch (row.kind) {
             case OptionKind::help:
                 print_help(m_syntax, m_output);
@@ -263,10 +228,7 @@ class Reader {
                 print_version(m_syntax, m_output);
                 return end_after_output();
             case OptionKind::setting:
-                if (const auto problem = row.apply(m_result.options, argument)) {
-                    usage_error(*problem);
-                }
-                return;
+                return row.apply(m_result.options);
         }
     }
 
@@ -312,10 +274,10 @@ class Reader {
     }
 
     const ProgramSyntax& m_syntax;
-    std::span<const char* const> m_arguments;
     std::ostream& m_output;
     std::ostream& m_errors;
-    std::size_t m_index = 0;
+    std::string m_program{m_syntax.program_name};
+    std::vector<char*> m_argv;
     std::vector<std::string> m_operands;
     CommandLine m_result;
 };

@@ -1,8 +1,8 @@
 // The command line of both programs, in the GNU manner: long options (a
-// unique beginning is enough, "--name=value" or "--name value" for an
-// option's argument), short options that may be bundled ("-q"), "--" before
-// operands that begin with "-", and --help and --version. Both programs take
-// the same options, one row each of a table; only the operand differs.
+// unique beginning is enough), short options that may be bundled ("-qq"),
+// options and operands in any order, "--" before operands that begin with
+// "-", and --help and --version. Both programs take the same options, one
+// row each of a table; only the operand differs.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,6 @@
 // keyhaven: the line-typing practice program, in the terminal.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "console/files/descriptor.h"
 #include "launch/command_line.h"
 #include "launch/run_program.h"
 #include "practice/keyhaven.h"
@@ -29,14 +29,12 @@ constexpr launch::ProgramSyntax syntax{
 // when it can: it must open for reading and be a regular file. Told before
 // the screen is taken, so that the message stays readable.
 std::optional<std::string> unusable_reason(const std::filesystem::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
+    const console::Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!descriptor.is_open()) {
         return std::strerror(errno);
     }
     struct stat status {};
-    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    ::close(descriptor);
-    if (!regular) {
+    if (::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return "not a regular file";
     }
     return std::nullopt;

@@ -44,9 +44,9 @@ std::vector<std::string> names_but_case(const std::filesystem::path& folder,
 // from waiting; a regular file reads the same with or without it.
 DataFile::DataFile(const std::filesystem::path& path, FinalLink link) {
     const int no_link = link == FinalLink::refuse ? O_NOFOLLOW : 0;
-    const int descriptor =
-        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | no_link);
-    if (descriptor < 0) {
+    Descriptor descriptor(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | no_link));
+    if (!descriptor.is_open()) {
         // A socket cannot be opened at all; it is there, but no file.
         struct stat status {};
         const bool there_but_no_file =
@@ -55,58 +55,30 @@ DataFile::DataFile(const std::filesystem::path& path, FinalLink link) {
         m_failure = there_but_no_file ? DataFileFailure::not_regular : DataFileFailure::missing;
         return;
     }
-    adopt(descriptor);
+    adopt(std::move(descriptor));
 }
 
 DataFile DataFile::adopting(int descriptor) {
     DataFile file;
-    if (descriptor >= 0 && ::lseek(descriptor, 0, SEEK_SET) != 0) {
-        ::close(descriptor);
-    } else if (descriptor >= 0) {
-        file.adopt(descriptor);
+    Descriptor owned(descriptor);
+    if (owned.is_open() && ::lseek(owned.get(), 0, SEEK_SET) == 0) {
+        file.adopt(std::move(owned));
     }
     return file;
 }
 
-void DataFile::adopt(int descriptor) {
-    if (::fstat(descriptor, &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
+void DataFile::adopt(Descriptor descriptor) {
+    if (::fstat(descriptor.get(), &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
         m_failure = DataFileFailure::not_regular;
-        ::close(descriptor);
         return;
     }
-    m_descriptor = descriptor;
+    m_descriptor = std::move(descriptor);
     m_failure = DataFileFailure::none;
-}
-
-DataFile::~DataFile() {
-    close();
-}
-
-DataFile::DataFile(DataFile&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)),
-      m_failure(other.m_failure),
-      m_status(other.m_status) {}
-
-DataFile& DataFile::operator=(DataFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        m_descriptor = std::exchange(other.m_descriptor, -1);
-        m_failure = other.m_failure;
-        m_status = other.m_status;
-    }
-    return *this;
-}
-
-void DataFile::close() {
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-        m_descriptor = -1;
-    }
 }
 
 std::optional<std::size_t> DataFile::read_some(std::span<unsigned char> buffer) {
     for (;;) {
-        const ssize_t count = ::read(m_descriptor, buffer.data(), buffer.size());
+        const ssize_t count = ::read(m_descriptor.get(), buffer.data(), buffer.size());
         if (count >= 0) {
             return static_cast<std::size_t>(count);
         }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/files/descriptor.h"
+
 namespace console {
 
 // Why a data file could not be opened.
@@ -39,13 +41,8 @@ class DataFile {
     // rewrite is read through a copy of the lock's descriptor, never
     // through its path again.
     static DataFile adopting(int descriptor);
-    ~DataFile();
-    DataFile(DataFile&& other) noexcept;
-    DataFile& operator=(DataFile&& other) noexcept;
-    DataFile(const DataFile&) = delete;
-    DataFile& operator=(const DataFile&) = delete;
 
-    bool is_open() const { return m_descriptor >= 0; }
+    bool is_open() const { return m_descriptor.is_open(); }
     DataFileFailure failure() const { return m_failure; }
     // The size the file system gives (a sparse file counts in full).
     std::uintmax_t size() const { return static_cast<std::uintmax_t>(m_status.st_size); }
@@ -56,10 +53,9 @@ class DataFile {
 
   private:
     DataFile() = default;
-    void adopt(int descriptor);
-    void close();
+    void adopt(Descriptor descriptor);
 
-    int m_descriptor = -1;
+    Descriptor m_descriptor;
     DataFileFailure m_failure = DataFileFailure::missing;
     struct stat m_status {};
 };

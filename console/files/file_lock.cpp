@@ -21,18 +21,17 @@ namespace {
 // does not wait finds it busy after this many rounds.
 constexpr int replaced_rounds = 8;
 
-int open_for_lock(const std::filesystem::path& path, int& failure) {
-    const int descriptor =
-        ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
+Descriptor open_for_lock(const std::filesystem::path& path, int& failure) {
+    Descriptor descriptor(
+        ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!descriptor.is_open()) {
         failure = errno;
-        return -1;
+        return descriptor;
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         failure = EINVAL;
-        ::close(descriptor);
-        return -1;
+        return Descriptor();
     }
     return descriptor;
 }
@@ -53,16 +52,15 @@ int lock_descriptor(int descriptor, LockWait wait) {
 
 FileLock::FileLock(const std::filesystem::path& path, LockWait wait) {
     for (int round = 0; wait == LockWait::until_free || round < replaced_rounds; ++round) {
-        const int descriptor = open_for_lock(path, m_failure);
-        if (descriptor < 0) {
+        Descriptor descriptor = open_for_lock(path, m_failure);
+        if (!descriptor.is_open()) {
             return;
         }
-        const int error = lock_descriptor(descriptor, wait);
-        if (error == 0 && still_named(descriptor, path)) {
-            m_descriptor = descriptor;
+        const int error = lock_descriptor(descriptor.get(), wait);
+        if (error == 0 && still_named(descriptor.get(), path)) {
+            m_descriptor = std::move(descriptor);
             return;
         }
-        ::close(descriptor);
         if (error != 0) {
             m_busy = error == EAGAIN || error == EACCES;
             m_failure = m_busy ? 0 : error;
@@ -70,32 +68,6 @@ FileLock::FileLock(const std::filesystem::path& path, LockWait wait) {
         }
     }
     m_busy = true;
-}
-
-FileLock::~FileLock() {
-    release();
-}
-
-void FileLock::release() {
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-        m_descriptor = -1;
-    }
-}
-
-FileLock::FileLock(FileLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)),
-      m_busy(other.m_busy),
-      m_failure(other.m_failure) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        m_descriptor = std::exchange(other.m_descriptor, -1);
-        m_busy = other.m_busy;
-        m_failure = other.m_failure;
-    }
-    return *this;
 }
 
 }  // namespace console

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "console/files/descriptor.h"
+
 namespace console {
 
 enum class LockWait { until_free, not_at_all };
@@ -21,13 +23,7 @@ enum class LockWait { until_free, not_at_all };
 class FileLock {
   public:
     explicit FileLock(const std::filesystem::path& path, LockWait wait = LockWait::until_free);
-    ~FileLock();
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    bool held() const { return m_descriptor >= 0; }
+    bool held() const { return m_descriptor.is_open(); }
     // With LockWait::not_at_all: someone else holds it.
     bool busy() const { return m_busy; }
     // Why the lock could not be taken (an errno value: the file cannot be
@@ -35,12 +31,10 @@ class FileLock {
     // locks); 0 when it is held or busy.
     int failure() const { return m_failure; }
     // The locked file, open for reading and writing, while held.
-    int descriptor() const { return m_descriptor; }
+    int descriptor() const { return m_descriptor.get(); }
 
   private:
-    void release();
-
-    int m_descriptor = -1;
+    Descriptor m_descriptor;
     bool m_busy = false;
     int m_failure = 0;
 };

@@ -13,8 +13,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "console/error_stop.h"
+#include "console/files/descriptor.h"
 
 namespace console {
 
@@ -42,22 +44,6 @@ bool copy_name(std::string_view name, std::string_view prefix) {
                            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                                   (c >= '0' && c <= '9');
                        });
-}
-
-bool write_all(int descriptor, const std::vector<unsigned char>& data) {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t count = ::write(descriptor, data.data() + written, data.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            errno = count == 0 ? EIO : errno;
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
 }
 
 // The permissions a file made for the first time gets: those the user's
@@ -91,10 +77,9 @@ bool keep_owner_and_group(int descriptor, const struct stat& previous) {
 // The folder's entry for the new file reaches the disk too, so that after
 // a power cut the folder holds the old file or the new one.
 void flush_folder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.is_open()) {
+        ::fsync(descriptor.get());
     }
 }
 
@@ -106,23 +91,23 @@ std::optional<std::string> finished_copy(const std::filesystem::path& target,
                                          const std::vector<unsigned char>& data,
                                          const struct stat* previous, const std::string& location) {
     std::string name = (folder_of(target) / (copy_prefix(target) + "XXXXXX")).string();
-    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) {
+    Descriptor copy(::mkostemp(name.data(), O_CLOEXEC));
+    if (!copy.is_open()) {
         write_failure(errno, location);
     }
+    const int descriptor = copy.get();
     const bool kept = previous == nullptr || keep_owner_and_group(descriptor, *previous);
     const mode_t mode = previous != nullptr ? previous->st_mode & 07777 : new_file_mode();
-    if (!kept || ::fchmod(descriptor, mode) != 0 || !write_all(descriptor, data) ||
-        ::fsync(descriptor) != 0) {
+    if (!kept || ::fchmod(descriptor, mode) != 0 ||
+        !write_all(descriptor, std::as_bytes(std::span(data))) || ::fsync(descriptor) != 0) {
         const int error_number = errno;
-        ::close(descriptor);
+        copy.reset();
         ::unlink(name.c_str());
         if (!kept) {
             return std::nullopt;
         }
         write_failure(error_number, location);
     }
-    ::close(descriptor);
     return name;
 }
 
@@ -154,20 +139,18 @@ Placed place_by_rename(const std::filesystem::path& target, const std::vector<un
 // nor follows one, and fstat tells what was opened.
 void rewrite_in_place(const std::filesystem::path& target, const std::vector<unsigned char>& data,
                       const std::string& location) {
-    const int descriptor =
-        ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
+    const Descriptor file(
+        ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.is_open()) {
         write_failure(errno, location);
     }
+    const int descriptor = file.get();
     struct stat status {};
     const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (!regular || !write_all(descriptor, data) ||
+    if (!regular || !write_all(descriptor, std::as_bytes(std::span(data))) ||
         ::ftruncate(descriptor, static_cast<off_t>(data.size())) != 0 || ::fsync(descriptor) != 0) {
-        const int error_number = regular ? errno : EINVAL;
-        ::close(descriptor);
-        write_failure(error_number, location);
+        write_failure(regular ? errno : EINVAL, location);
     }
-    ::close(descriptor);
 }
 
 bool folder_writable(const std::filesystem::path& folder) {

@@ -15,18 +15,14 @@
 namespace console {
 
 FileWorker::Completion::Completion() : fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (fd < 0) {
+    if (!fd.is_open()) {
         throw std::runtime_error(std::string("cannot wait for a file: ") + std::strerror(errno));
     }
 }
 
-FileWorker::Completion::~Completion() {
-    ::close(fd);
-}
-
 void FileWorker::Completion::signal() const {
     const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(fd, &one, sizeof one);
+    [[maybe_unused]] const auto written = ::write(fd.get(), &one, sizeof one);
 }
 
 // The thread starts with every signal blocked: the mask is inherited, so

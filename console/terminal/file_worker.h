@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "console/files/descriptor.h"
 #include "console/files/file_wait.h"
 
 namespace console {
@@ -21,17 +22,16 @@ class FileWorker {
     FileWorker& operator=(const FileWorker&) = delete;
 
     // Readable once the operation has ended.
-    int fd() const { return m_completion->fd; }
+    int fd() const { return m_completion->fd.get(); }
     bool finished();
 
   private:
     struct Completion {
         Completion();
-        ~Completion();
         Completion(const Completion&) = delete;
         Completion& operator=(const Completion&) = delete;
         void signal() const;
-        int fd = -1;
+        Descriptor fd;
     };
 
     std::shared_ptr<Completion> m_completion = std::make_shared<Completion>();

@@ -69,7 +69,8 @@ void make_pipe(int fds[2]) {
 SignalRelay::SignalRelay() {
     int fds[2];
     make_pipe(fds);
-    m_read_fd = fds[0];
+    m_read.reset(fds[0]);
+    m_write.reset(fds[1]);
     relay_write_fd = fds[1];
     for (const int signal : relayed_signals) {
         install(signal);
@@ -86,8 +87,6 @@ SignalRelay::~SignalRelay() {
     for (const int signal : crash_signals) {
         ::sigaction(signal, &previous_actions[signal], nullptr);
     }
-    ::close(relay_write_fd);
-    ::close(m_read_fd);
     relay_write_fd = -1;
 }
 
@@ -104,7 +103,7 @@ std::vector<int> SignalRelay::take() {
     std::vector<int> signals;
     std::array<unsigned char, 64> bytes{};
     ssize_t count = 0;
-    while ((count = ::read(m_read_fd, bytes.data(), bytes.size())) > 0) {
+    while ((count = ::read(m_read.get(), bytes.data(), bytes.size())) > 0) {
         signals.insert(signals.end(), bytes.begin(), bytes.begin() + count);
     }
     return signals;

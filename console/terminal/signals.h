@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "console/files/descriptor.h"
+
 namespace console {
 
 // The signals that are relayed: SIGINT, SIGTERM, SIGHUP, SIGQUIT (stop the
@@ -21,7 +23,7 @@ class SignalRelay {
     SignalRelay& operator=(const SignalRelay&) = delete;
 
     // The end of the pipe to poll for signals.
-    int fd() const { return m_read_fd; }
+    int fd() const { return m_read.get(); }
 
     // The signals that came since the last call, in the order they came.
     std::vector<int> take();
@@ -32,7 +34,8 @@ class SignalRelay {
   private:
     void install(int signal);
 
-    int m_read_fd = -1;
+    Descriptor m_read;
+    Descriptor m_write;
 };
 
 // Makes the fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGABRT) put the

@@ -1,11 +1,10 @@
 // Escape sequences from terminfo, written a screen update at a time.
 #include "console/terminal/terminal_output.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <span>
 
+#include "console/files/descriptor.h"
 #include "console/terminal/curses_api.h"
 
 namespace console {
@@ -110,18 +109,9 @@ bool TerminalOutput::may_write(int y, int x) const {
     return !(m_scrolls_at_last_cell && y == LINES - 1 && x == COLS - 1);
 }
 
+// A terminal that has gone takes nothing; the next wait finds out.
 void TerminalOutput::flush() {
-    std::size_t written = 0;
-    while (written < m_buffer.size()) {
-        const ssize_t count = ::write(m_fd, m_buffer.data() + written, m_buffer.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            break;  // the terminal has gone; the next wait finds out
-        }
-        written += static_cast<std::size_t>(count);
-    }
+    write_all(m_fd, std::as_bytes(std::span(m_buffer)));
     m_buffer.clear();
 }
 

@@ -3,12 +3,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "console/files/descriptor.h"
 #include "console/files/file_path.h"
 #include "console/files/home_folder.h"
 
@@ -69,9 +69,8 @@ bool prepare_database_file(const fs::path& file, std::string& why) {
     if (!make_folders(file.parent_path(), why)) {
         return false;
     }
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) {
-        ::close(descriptor);
+    if (console::Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))
+            .is_open()) {
         return true;
     }
     if (errno == EEXIST) {

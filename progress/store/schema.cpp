@@ -1,8 +1,10 @@
 // Version 1 of the progress database: one row per record with its program
 // and time, the race or session figures beside it, and the per-character
 // counts and wrong keys of each record. The same counts are also summed up
-// per program and day, so that the report of the last 30 days reads a few
-// thousand rows however many sessions those days hold; keys typed where no
+// per program and day, and the report of the last 30 days reads the sums:
+// it checks the pages of every table it reads before it trusts them, and
+// the records' own counts are the bulk of a large file (9 of the 14 MB of
+// 10,000 sessions, twice the pages of the sums). Keys typed where no
 // character was due are kept with their record only.
 #include "progress/store/schema.h"
 

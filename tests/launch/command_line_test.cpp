@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -135,6 +137,11 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         {game_syntax, {"--bogus", "--help"}, "unrecognized option '--bogus'"},
         // What the user typed is shown without its control bytes.
         {game_syntax, {"--\x1b]2;OWNED\a"}, "unrecognized option '--\\033]2;OWNED\\007'"},
+        {game_syntax, {"-\xc3\xa9"}, "invalid option -- '\\303'"},
+        // An unknown option is named without its argument; no name at all
+        // begins every option, and is still no option.
+        {game_syntax, {"--bogus=1"}, "unrecognized option '--bogus'"},
+        {game_syntax, {"--=quiet"}, "unrecognized option '--'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -143,6 +150,28 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         EXPECT_EQ(reading.errors, usage_error(std::string(c.syntax.program_name), c.message));
         EXPECT_EQ(reading.output, "");
     }
+}
+
+// The environment that makes GNU programs stop at the first operand
+// changes nothing: options may follow the file.
+TEST(CommandLine, OptionsAfterTheFileCountWhateverTheEnvironmentSays) {
+    ASSERT_EQ(::setenv("POSIXLY_CORRECT", "1", 1), 0);
+    const Reading reading = read(practice_syntax, {"notes.txt", "-q", "--no-history"});
+    ::unsetenv("POSIXLY_CORRECT");
+    EXPECT_FALSE(reading.line.exit_status);
+    EXPECT_EQ(reading.line.options.sound, Sound::quiet);
+    EXPECT_EQ(reading.line.options.recording, Recording::off);
+    EXPECT_EQ(reading.line.options.operand, "notes.txt");
+    EXPECT_EQ(reading.errors, "");
+}
+
+// A reading that stopped inside a bundle leaves nothing for the next one.
+TEST(CommandLine, EachReadingStartsAfresh) {
+    EXPECT_EQ(read(game_syntax, {"-xq"}).line.exit_status, 2);
+    const Reading reading = read(game_syntax, {"--no-history"});
+    EXPECT_FALSE(reading.line.exit_status);
+    EXPECT_EQ(reading.line.options.sound, Sound::tones);
+    EXPECT_EQ(reading.line.options.recording, Recording::off);
 }
 
 TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {

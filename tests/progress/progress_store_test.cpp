@@ -264,6 +264,41 @@ TEST_F(ProgressStoreTest, TheCountsOfOneDayAddUpAndEachDayKeepsItsOwn) {
     EXPECT_EQ(connection->query_number("SELECT count(*) FROM wrong_keys WHERE typed = 59"), 1);
 }
 
+// The report reads the days' sums; each must be the sum of the counts its
+// records keep, whichever program wrote them and however many share a day.
+TEST_F(ProgressStoreTest, EachDayHoldsTheSumsOfItsRecordsCounts) {
+    write_record(options(), letter_race({2024, 4, 30, 10, 0, 0, 0}));
+    write_record(options(), word_race(54, 22, {2024, 4, 30, 12, 0, 0, 0}));
+    write_record(options(), letter_race({2024, 4, 30, 23, 0, 0, 0}));
+    write_record(options(), session(20, {2024, 4, 30, 8, 0, 0, 0}));
+    write_record(options(), session(30, {2024, 4, 30, 9, 0, 0, 0}));
+    write_record(options(), session(40, {2024, 5, 1, 9, 0, 0, 0}));
+    const struct {
+        const char* days;
+        const char* sums_of_records;
+    } tables[] = {
+        {"daily_characters",
+         "SELECT r.program, substr(r.time, 1, 10), k.character, sum(k.came_up), "
+         "sum(k.typed_right) FROM records r JOIN characters k ON k.record_id = r.id "
+         "GROUP BY 1, 2, 3"},
+        {"daily_wrong_keys",
+         "SELECT r.program, substr(r.time, 1, 10), k.expected, k.typed, sum(k.times) "
+         "FROM records r JOIN wrong_keys k ON k.record_id = r.id "
+         "WHERE k.expected IS NOT NULL GROUP BY 1, 2, 3, 4"},
+    };
+    const auto connection = connect();
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.days);
+        const std::string days = std::string("SELECT * FROM ") + table.days;
+        const auto rows = [&](const std::string& query) {
+            return connection->query_number("SELECT count(*) FROM (" + query + ")");
+        };
+        EXPECT_GT(rows(days), 0);
+        EXPECT_EQ(rows(days + " EXCEPT " + table.sums_of_records), 0);
+        EXPECT_EQ(rows(table.sums_of_records + std::string(" EXCEPT ") + days), 0);
+    }
+}
+
 TEST_F(ProgressStoreTest, TheWindowStartCrossesMonthsAndLeapDays) {
     const struct {
         LocalTime now;
