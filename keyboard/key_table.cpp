@@ -3,7 +3,6 @@
 // place in its row and the finger of that place.
 #include "keyboard/key_table.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "console/cp437.h"
