@@ -1,142 +1,123 @@
-// Starting and ending ncurses on the program's terminal.
-#include "console/terminal/curses_session.h"
+// Setting the program's terminal up and putting it back.
+#include "console/terminal/terminal_session.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
-#include "console/terminal/curses_api.h"
 #include "console/terminal/signals.h"
-#include "console/terminal/terminal_output.h"
+#include "console/terminal/terminfo.h"
 
 namespace console {
 
 namespace {
 
-
-// What a crash sends to the terminal: normal screen, keypad off, cursor
-// shown, plain attributes.
-std::string crash_reset_text() {
-    return terminfo_string("rmcup") + terminfo_string("rmkx") + terminfo_string("cnorm") +
-           terminfo_string("sgr0");
-}
-
-// A terminal that cannot place its cursor or clear its screen (TERM=dumb)
-// would show nothing after the first line: it is refused like a terminal
-// type that terminfo does not know.
-bool draws_full_screen() {
-    return !terminfo_string("cup").empty() && !terminfo_string("clear").empty();
-}
-
 Charset locale_charset() {
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? Charset::utf8 : Charset::ascii;
 }
 
-// Ctrl-S and Ctrl-Q reach the programs as keys instead of stopping and
-// starting the output.
-void keys_without_flow_control() {
+termios modes_of(int fd) {
     termios modes{};
-    if (::tcgetattr(STDIN_FILENO, &modes) == 0) {
-        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-    }
-    def_prog_mode();
+    ::tcgetattr(fd, &modes);
+    return modes;
 }
 
-// Keys one at a time without echo; Ctrl-C, Ctrl-Z and Ctrl-\ stay signals.
-// Enter reads as CR, Ctrl-J as LF. ncurses reads no key: the back end
-// reads the terminal's bytes itself, after poll(), and decodes them. The
-// keypad mode is still set, as the terminal's key strings in terminfo are
-// those it sends in that mode; nothing asks for mouse reports or for
-// bracketed paste.
-void set_modes() {
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    // ncurses would poll the terminal for typeahead before every update, to
-    // put the update off while keys wait; the programs read every key before
-    // they draw again anyway, so that is one system call per update for nothing.
-    typeahead(-1);
-    if (has_colors()) {
-        start_color();
-        // The normal colours, light grey on black, are pair 0, the colours
-        // ncurses leaves the terminal in after every update; they are sent
-        // as colours 7 and 0 like every other pair, never as the terminal's
-        // own colours, so that a terminal with a light theme shows the
-        // screen as the PC did. A cell in them then needs no colour change
-        // after an update; an update that ends in another pair ends in a
-        // reset and colours 7 and 0 again.
-        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+// Keys one at a time (at least one byte a read, no timer) without echo;
+// Ctrl-C, Ctrl-Z and Ctrl-\ stay signals, and keys typed before one of
+// them are not thrown away. Enter reads as CR and Ctrl-J as LF, and no
+// line end is changed on the way out. Ctrl-S and Ctrl-Q reach the programs
+// as keys instead of stopping and starting the output. The back end reads
+// the terminal's bytes itself, after poll(), and decodes them.
+termios program_modes(termios modes) {
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
+    modes.c_lflag |= ISIG | NOFLSH;
+    modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF);
+    modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    return modes;
+}
+
+// Once what was written has gone out, so that it is read in the modes it
+// was written for.
+void set_modes(int fd, const termios& modes) {
+    while (::tcsetattr(fd, TCSADRAIN, &modes) != 0 && errno == EINTR) {
     }
-    keys_without_flow_control();
+}
+
+int number_in_environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : 0;
+}
+
+// The window's size from the terminal, unless LINES or COLUMNS say
+// otherwise; the entry's own numbers where neither tells.
+WindowSize starting_size(int fd) {
+    winsize window{};
+    WindowSize size;
+    if (::ioctl(fd, TIOCGWINSZ, &window) == 0) {
+        size = {window.ws_row, window.ws_col};
+    }
+    const int rows = number_in_environment("LINES");
+    const int columns = number_in_environment("COLUMNS");
+    size.rows = rows > 0 ? rows : size.rows > 0 ? size.rows : terminfo_number("lines");
+    size.columns = columns > 0        ? columns
+                   : size.columns > 0 ? size.columns
+                                      : terminfo_number("cols");
+    return size;
+}
+
+// The entry is loaded before the output reads its strings.
+WindowSize size_of_terminal(int fd) {
+    load_terminal_entry(fd);
+    return starting_size(fd);
 }
 
 }  // namespace
 
-CursesSession::CursesSession() : m_charset(locale_charset()) {
-    ::tcgetattr(STDIN_FILENO, &m_saved);
-    const int output_fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    m_output = output_fd >= 0 ? ::fdopen(output_fd, "w") : nullptr;
-    if (m_output == nullptr) {
-        throw std::runtime_error(std::string("cannot write to the terminal: ") +
-                                 std::strerror(errno));
-    }
-    m_screen = newterm(nullptr, m_output, stdin);
-    if (m_screen != nullptr && !draws_full_screen()) {
-        endwin();
-        delscreen(m_screen);
-        m_screen = nullptr;
-    }
-    if (m_screen == nullptr) {
-        std::fclose(m_output);
-        const char* type = std::getenv("TERM");
-        throw std::runtime_error(std::string("cannot use the terminal type \"") +
-                                 (type ? type : "") + "\"");
-    }
-    set_term(m_screen);
-    arm_crash_restore(STDIN_FILENO, output_fd, m_saved, crash_reset_text());
-    set_modes();
+TerminalSession::TerminalSession()
+    : m_charset(locale_charset()),
+      m_saved(modes_of(STDIN_FILENO)),
+      m_program(program_modes(m_saved)),
+      m_output(STDOUT_FILENO, size_of_terminal(STDOUT_FILENO)) {
+    arm_crash_restore(STDIN_FILENO, STDOUT_FILENO, m_saved, m_output.crash_reset());
+    set_modes(STDIN_FILENO, m_program);
+    m_output.take();
+    m_active = true;
 }
 
-void CursesSession::end() {
-    if (m_screen == nullptr) {
+void TerminalSession::end() {
+    if (!std::exchange(m_active, false)) {
         return;
     }
     disarm_crash_restore();
-    endwin();
-    delscreen(m_screen);
-    m_screen = nullptr;
-    std::fclose(m_output);
-    m_output = nullptr;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &m_saved);
+    m_output.give_back(Leaving::for_good);
+    set_modes(STDIN_FILENO, m_saved);
 }
 
-void CursesSession::step_out() {
-    endwin();
+void TerminalSession::step_out() {
+    m_output.give_back(Leaving::for_a_while);
+    set_modes(STDIN_FILENO, m_saved);
 }
 
-// ncurses gives the terminal back with the keypad mode off, and would set it
-// again only in a read of its own.
-void CursesSession::step_in() {
-    keypad(stdscr, TRUE);
+void TerminalSession::step_in() {
+    set_modes(STDIN_FILENO, m_program);
+    fit_to_window();
+    m_output.take();
 }
 
-void CursesSession::fit_to_window() {
+void TerminalSession::fit_to_window() {
     winsize size{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        resizeterm(size.ws_row, size.ws_col);
+        m_output.resize({size.ws_row, size.ws_col});
     }
 }
 
-int CursesSession::input_fd() const {
+int TerminalSession::input_fd() const {
     return STDIN_FILENO;
 }
 

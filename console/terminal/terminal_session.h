@@ -1,32 +1,32 @@
-// The terminal in screen mode: ncurses started on the program's terminal
-// with the modes the programs need (no echo, keys one at a time, the keypad
-// sending its key strings), and the terminal put back as it was when the
-// session ends. ncurses draws; it reads no keys.
+// The terminal in screen mode: the program's terminal set up with the
+// modes the programs need (no echo, keys one at a time, no flow control,
+// Enter read as CR, Ctrl-C, Ctrl-Z and Ctrl-\ still signals), its terminfo
+// entry loaded, and the window taken by the terminal output, which is the
+// one writer to the terminal; the terminal is put back as it was when the
+// session ends. The back end reads the keys itself.
 #pragma once
 
 #include <termios.h>
-#include <cstdio>
 
 #include "console/cp437.h"
-
-struct screen;  // ncurses' SCREEN, kept out of the headers of the back end
+#include "console/terminal/terminal_output.h"
 
 namespace console {
 
-class CursesSession {
+class TerminalSession {
   public:
     // Throws std::runtime_error when the terminal cannot be used.
-    CursesSession();
-    ~CursesSession() { end(); }
-    CursesSession(const CursesSession&) = delete;
-    CursesSession& operator=(const CursesSession&) = delete;
+    TerminalSession();
+    ~TerminalSession() { end(); }
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
 
     // Puts the terminal back: shell modes, normal screen, cursor shown.
     // Nothing is drawn afterwards.
     void end();
 
-    // Puts the terminal back for a while (Ctrl-Z); the next refresh takes
-    // it again, and step_in() sets the keypad mode once more.
+    // Puts the terminal back for a while (Ctrl-Z), and takes it again in
+    // the size its window has then.
     void step_out();
     void step_in();
 
@@ -35,14 +35,14 @@ class CursesSession {
 
     Charset charset() const { return m_charset; }
     int input_fd() const;
-    // The terminal the screen is drawn on.
-    int output_fd() const { return ::fileno(m_output); }
+    TerminalOutput& output() { return m_output; }
 
   private:
-    ::screen* m_screen = nullptr;
-    std::FILE* m_output = nullptr;
+    Charset m_charset;
     termios m_saved{};
-    Charset m_charset = Charset::ascii;
+    termios m_program{};
+    TerminalOutput m_output;
+    bool m_active = false;
 };
 
 }  // namespace console
