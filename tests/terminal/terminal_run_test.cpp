@@ -529,9 +529,8 @@ TEST_F(TerminalRun, EveryCellIsInThePcColoursNoneInTheTerminalsOwn) {
 TEST_F(TerminalRun, TerminalThatCannotPlaceItsCursorIsRefusedLikeAnUnknownOne) {
     for (const char* term : {"dumb", "no-such-terminal"}) {
         SCOPED_TRACE(term);
-        // ncurses keeps what it allocated for a terminal type it could not
-        // set up; a sanitizer build would report that as a leak.
-        TmuxWindow window(80, 25, "ASAN_OPTIONS=detect_leaks=0 " + demo_on(term));
+        // In a sanitizer build a leak report would stand between the two lines.
+        TmuxWindow window(80, 25, demo_on(term));
         ASSERT_TRUE(window.wait_for("exit status 2"));
         EXPECT_NE(window.text().find(std::string("terminal_demo: cannot use the terminal type \"") +
                                      term + "\"\nexit status 2"),
