@@ -59,12 +59,12 @@ void TerminalOutput::take() {
     flush();
 }
 
-// A terminal without an alternate screen shows the screen on after it:
-// at the end the bottom row, where what comes next is written (the last
-// screen's text, the shell's word on the signal, its prompt), is erased so
-// that nothing of that row is left beside it; for a while the screen stays
-// whole, and the shell writes below it. The carriage return puts the
-// terminal's count of columns for tabs back to the start of the row.
+// On a terminal without an alternate screen the screen stays in sight
+// afterwards. At the end its bottom row, where what comes next is written
+// (the last screen's text, the shell's word on the signal, its prompt), is
+// erased, so that nothing of that row is left beside it; for a while (Ctrl-Z)
+// the screen stays whole and the shell writes below it. The carriage return
+// puts the terminal's count of columns for tabs back to the start of the row.
 void TerminalOutput::give_back(Leaving leaving) {
     plain_rendition();
     move_to(m_size.rows - 1, 0);
@@ -99,7 +99,7 @@ void TerminalOutput::plain_rendition() {
         append(m_strings.plain);
     }
     if (!known || now.foreground >= 0 || now.background >= 0) {
-        append(m_strings.default_colours);
+        append(m_strings.default_colours.empty() ? m_strings.plain : m_strings.default_colours);
     }
     m_rendition = Rendition{};
 }
