@@ -1,7 +1,7 @@
 // The console services on the real terminal: the screen through the
-// terminal output, the keys from the terminal's bytes through the key decoder, the speaker
-// through the sound device (or the terminal bell), the system clocks, and
-// the drive folders of the XDG data folders.
+// terminal output, the keys from the terminal's bytes through the key
+// decoder, the speaker through the sound device (or the terminal bell), the
+// system clocks, and the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
 // acted on between the program's steps, never inside a handler. File
 // operations run on a worker thread while the program waits in poll() for
