@@ -5,7 +5,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -49,32 +48,13 @@ void set_modes(int fd, const termios& modes) {
     }
 }
 
-int number_in_environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::atoi(value) : 0;
-}
-
-// The window's size from the terminal, unless LINES or COLUMNS say
-// otherwise; the entry's own numbers where neither tells.
-WindowSize starting_size(int fd) {
-    winsize window{};
-    WindowSize size;
-    if (::ioctl(fd, TIOCGWINSZ, &window) == 0) {
-        size = {window.ws_row, window.ws_col};
-    }
-    const int rows = number_in_environment("LINES");
-    const int columns = number_in_environment("COLUMNS");
-    size.rows = rows > 0 ? rows : size.rows > 0 ? size.rows : terminfo_number("lines");
-    size.columns = columns > 0        ? columns
-                   : size.columns > 0 ? size.columns
-                                      : terminfo_number("cols");
-    return size;
-}
-
-// The entry is loaded before the output reads its strings.
+// Loading the entry reads the window's size the way every terminfo
+// program does: from the terminal, unless LINES or COLUMNS say otherwise,
+// and the entry's own numbers where neither tells. The entry's numbers of
+// lines and columns are then that size.
 WindowSize size_of_terminal(int fd) {
     load_terminal_entry(fd);
-    return starting_size(fd);
+    return {terminfo_number("lines"), terminfo_number("cols")};
 }
 
 }  // namespace
