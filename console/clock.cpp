@@ -2,6 +2,7 @@
 #include "console/clock.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace console {
 
@@ -37,6 +38,21 @@ std::string date_text(const LocalTime& time) {
 std::chrono::milliseconds time_to_clock_change(const LocalTime& time) {
     const int hundredths = time.hundredth < 50 ? 50 - time.hundredth : 150 - time.hundredth;
     return std::chrono::milliseconds(hundredths * 10);
+}
+
+LocalTime system_local_time() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    constexpr long nanoseconds_per_hundredth = 10'000'000;
+    return LocalTime{local.tm_year + 1900,
+                     local.tm_mon + 1,
+                     local.tm_mday,
+                     local.tm_hour,
+                     local.tm_min,
+                     local.tm_sec,
+                     static_cast<int>(now.tv_nsec / nanoseconds_per_hundredth)};
 }
 
 }  // namespace console

@@ -24,6 +24,11 @@ std::string clock_text(const LocalTime& time);
 
 std::string date_text(const LocalTime& time);
 
+// The system clock's moment in the local time zone, read by the real
+// terminal's back end and by the progress report; the screens read the
+// time of day through the console, never from here.
+LocalTime system_local_time();
+
 // How long until the clock text of this moment next changes (at the next
 // half second past a whole second).
 std::chrono::milliseconds time_to_clock_change(const LocalTime& time);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "progress/report/report.h"  // local_time_now
+#include "console/clock.h"  // system_local_time
 #include "progress/store/progress_store.h"
 
 namespace {
@@ -59,7 +59,7 @@ console::LocalTime day_before(const console::LocalTime& today, int days_ago, int
 int fill(const char* file, int count) {
     progress::StoreOptions options;
     options.file = file;
-    const console::LocalTime today = progress::local_time_now();
+    const console::LocalTime today = console::system_local_time();
     try {
         progress::RecordWriter writer(options);
         for (int number = 0; number < count; ++number) {

@@ -22,7 +22,7 @@ struct Rendition {
 
 class ColourPairs {
   public:
-    // After the terminal's colours are known (start_color()).
+    // From the loaded terminfo entry.
     ColourPairs();
 
     Rendition rendition(Colour colour) const;

@@ -39,7 +39,7 @@ struct KeyString {
 // bytes (Backspace as 8 or 127) are the same keys on every terminal.
 std::vector<KeyString> terminal_key_strings(
     const std::function<std::string(const char* capability)>& lookup);
-// The same from the terminfo entry of the terminal that ncurses has set up.
+// The same from the loaded terminfo entry.
 std::vector<KeyString> terminfo_key_strings();
 
 class KeyDecoder {

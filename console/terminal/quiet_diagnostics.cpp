@@ -1,4 +1,4 @@
-// Standard error sent away while the screen is drawn.
+// Standard error sent away, and back.
 #include "console/terminal/quiet_diagnostics.h"
 
 #include <fcntl.h>
@@ -7,10 +7,8 @@
 
 namespace console {
 
-// Standard error that goes to a file or a pipe is left alone: nothing
-// written there reaches the screen.
-QuietDiagnostics::QuietDiagnostics() {
-    if (!::isatty(STDERR_FILENO)) {
+QuietDiagnostics::QuietDiagnostics(Quiet quiet) {
+    if (quiet == Quiet::on_the_terminal && !::isatty(STDERR_FILENO)) {
         return;
     }
     const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);

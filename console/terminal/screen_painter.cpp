@@ -1,14 +1,11 @@
-// Painting the screen model: the changed cells through the painter's own
-// terminal output, clears and the size message through ncurses.
+// Painting the screen model through the terminal output.
 #include "console/terminal/screen_painter.h"
 
 #include <cstring>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
-#include "console/terminal/curses_api.h"
 #include "console/terminal/size_message.h"
 
 namespace console {
@@ -17,28 +14,17 @@ namespace {
 
 constexpr int terminal_columns = max_columns;  // 40-column cells are two wide
 
-constexpr int cursor_hidden = 0;
-constexpr int cursor_underline = 1;
-constexpr int cursor_block = 2;
-
 }  // namespace
 
-// ncurses draws the window's background (the size message, the clear of a
-// full paint) in the normal colours, which pair 0 stands for.
-ScreenPainter::ScreenPainter(Charset charset, int output_fd)
-    : m_charset(charset), m_output(output_fd) {
-    cchar_t blank{};
-    const wchar_t space[] = L" ";
-    setcchar(&blank, space, A_NORMAL, 0, nullptr);
-    wbkgrndset(stdscr, &blank);
-}
+ScreenPainter::ScreenPainter(TerminalOutput& output, Charset charset)
+    : m_output(output), m_charset(charset) {}
 
 bool ScreenPainter::fits() const {
-    return LINES >= screen_rows && COLS >= terminal_columns;
+    const WindowSize window = m_output.size();
+    return window.rows >= screen_rows && window.columns >= terminal_columns;
 }
 
 bool ScreenPainter::paint(const Screen& screen) {
-    m_drawn = true;
     if (!fits()) {
         m_shown = screen;
         show_size_message();
@@ -57,20 +43,22 @@ bool ScreenPainter::paint(const Screen& screen) {
 
 bool ScreenPainter::repaint() {
     m_whole = false;
-    m_cursor_mode = -1;
-    clearok(curscr, TRUE);
     return paint(m_shown);
 }
 
-// ncurses clears the window (with the terminal's own clear, in the normal
-// colours); every cell is then drawn.
+// The window around the screen, and the window behind the size message,
+// is in the normal colours.
+Rendition ScreenPainter::normal_rendition() const {
+    return m_colours.rendition(normal_colours);
+}
+
+// The window is cleared in the normal colours; every cell is then drawn.
 void ScreenPainter::paint_all() {
-    m_top = (LINES - screen_rows) / 2;
-    m_left = (COLS - terminal_columns) / 2;
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    wrefresh(stdscr);
-    m_output.forget();
+    const WindowSize window = m_output.size();
+    m_top = (window.rows - screen_rows) / 2;
+    m_left = (window.columns - terminal_columns) / 2;
+    m_output.set_rendition(normal_rendition());
+    m_output.clear({m_top, m_left, screen_rows, terminal_columns});
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= m_shown.width(); ++column) {
             paint_cell(row, column, m_shown.cell(row, column));
@@ -123,54 +111,38 @@ void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
 }
 
 // Scan lines from 0 make a block cursor; the usual one covers the bottom.
-// A hidden cursor is made visible before it becomes a block: in some
-// terminfo entries (tmux-256color, screen) the block shape alone does not
-// show a hidden cursor.
 void ScreenPainter::place_cursor() {
     const Cursor& cursor = m_shown.cursor();
-    const int mode = !cursor.visible           ? cursor_hidden
-                     : cursor.shape_start == 0 ? cursor_block
-                                               : cursor_underline;
+    const CursorShape shape = !cursor.visible           ? CursorShape::hidden
+                              : cursor.shape_start == 0 ? CursorShape::block
+                                                        : CursorShape::underline;
     const int cell_width = terminal_columns / m_shown.width();
     m_output.move_to(m_top + cursor.row - 1, m_left + (cursor.column - 1) * cell_width);
-    if (mode != m_cursor_mode) {
-        m_output.flush();  // ncurses writes the cursor's shape at once
-        if (mode == cursor_block && m_cursor_mode != cursor_underline) {
-            curs_set(cursor_underline);
-        }
-        curs_set(mode);
-        m_cursor_mode = mode;
-    }
+    m_output.set_cursor(shape);
 }
 
-// Plain attributes, and the cursor where ncurses puts it before it gives
-// the terminal back, told to ncurses too (it would otherwise move from
-// where it last drew, long ago).
-void ScreenPainter::release() {
-    if (!std::exchange(m_drawn, false)) {
-        return;  // ncurses has not taken the screen yet
+// A line of the message, ASCII alone: as many cells as bytes.
+void ScreenPainter::show_message_line(int y, std::string line) {
+    if (!line.empty() && !m_output.may_write(y, static_cast<int>(line.size()) - 1)) {
+        line.pop_back();
     }
-    m_output.set_rendition(Rendition{});
-    m_output.flush();
-    m_output.forget();
-    mvcur(-1, -1, LINES - 1, 0);
+    m_output.move_to(y, 0);
+    m_output.text(line, static_cast<int>(line.size()));
 }
 
 // The message in lines of the window's width from its top row, as many as
-// the window has rows for.
+// the window has rows for, the cursor hidden.
 void ScreenPainter::show_size_message() {
     m_whole = false;
-    m_output.flush();
-    werase(stdscr);
-    const std::vector<std::string> lines = size_message_lines(COLS, LINES);
-    for (std::size_t row = 0; row < lines.size() && static_cast<int>(row) < LINES; ++row) {
-        mvwaddstr(stdscr, static_cast<int>(row), 0, lines[row].c_str());
+    const WindowSize window = m_output.size();
+    m_output.set_rendition(normal_rendition());
+    m_output.clear();
+    const std::vector<std::string> lines = size_message_lines(window.columns, window.rows);
+    for (std::size_t row = 0; row < lines.size() && static_cast<int>(row) < window.rows; ++row) {
+        show_message_line(static_cast<int>(row), lines[row]);
     }
-    curs_set(cursor_hidden);
-    m_cursor_mode = cursor_hidden;
-    clearok(curscr, TRUE);
-    wrefresh(stdscr);
-    m_output.forget();
+    m_output.set_cursor(CursorShape::hidden);
+    m_output.flush();
 }
 
 }  // namespace console

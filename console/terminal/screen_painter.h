@@ -1,31 +1,27 @@
 // The screen model on the terminal: the 80x25 screen in the middle of the
 // window, each cell as its code-page-437 glyph in its PC colours, the cursor
-// where the model has it. Only the cells that changed since the last paint
-// are sent, by the painter's own terminal output, in one write an update;
-// ncurses clears the window for a full paint and shows the message asking
-// for a larger window.
+// where the model has it and in its shape. Only the cells that changed since
+// the last paint are sent, through the terminal output, in one write an
+// update; while the window is smaller than the screen, a message asking for
+// a larger one takes its place.
 //
 // In 40-column mode each cell is two terminal cells wide, as on the PC: the
 // glyph and then a blank in the same colours, so that text stays readable
 // and spreads over the whole width.
 #pragma once
 
+#include <string>
+
 #include "console/cp437.h"
 #include "console/screen.h"
 #include "console/terminal/colour_pairs.h"
-#include "console/cp437.h"
 #include "console/terminal/terminal_output.h"
 
 namespace console {
 
 class ScreenPainter {
   public:
-    ScreenPainter(Charset charset, int output_fd);
-    // Leaves the terminal in plain attributes with the cursor at the
-    // bottom left, where ncurses expects it when it gives the terminal back.
-    ~ScreenPainter() { release(); }
-    ScreenPainter(const ScreenPainter&) = delete;
-    ScreenPainter& operator=(const ScreenPainter&) = delete;
+    ScreenPainter(TerminalOutput& output, Charset charset);
 
     // Paints `screen` and sends it to the terminal. When the window is
     // smaller than 80x25 it shows a message asking for a larger one instead
@@ -36,9 +32,6 @@ class ScreenPainter {
     // program comes back from Ctrl-Z).
     bool repaint();
 
-    // Before the terminal is given back (program end, Ctrl-Z).
-    void release();
-
     bool fits() const;
 
   private:
@@ -47,16 +40,16 @@ class ScreenPainter {
     void paint_cell(int row, int column, const Cell& cell);
     void place_cursor();
     void show_size_message();
+    void show_message_line(int y, std::string line);
+    Rendition normal_rendition() const;
 
+    TerminalOutput& m_output;
     Charset m_charset;
     ColourPairs m_colours;
-    TerminalOutput m_output;
     Screen m_shown;
     bool m_whole = false;  // m_shown is what the terminal shows
-    bool m_drawn = false;  // something was drawn since the terminal was taken
     int m_top = 0;
     int m_left = 0;
-    int m_cursor_mode = -1;  // curs_set's value in force; -1 unknown
 };
 
 }  // namespace console

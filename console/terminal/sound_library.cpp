@@ -18,17 +18,24 @@ constexpr const char* library_name = "libasound.so.2";
 // its writer a few times a second instead of a hundred.
 constexpr unsigned buffer_microseconds = 400'000;
 
-// The library's functions the speaker uses, each by its own type.
+// The library's functions the speaker uses, each as the name it has here
+// and the library's own: the one list from which both the members below
+// and their lookup in the library are made.
+#define CONSOLE_ALSA_FUNCTIONS(FUNCTION)     \
+    FUNCTION(open, snd_pcm_open)             \
+    FUNCTION(set_params, snd_pcm_set_params) \
+    FUNCTION(writei, snd_pcm_writei)         \
+    FUNCTION(recover, snd_pcm_recover)       \
+    FUNCTION(drain, snd_pcm_drain)           \
+    FUNCTION(drop, snd_pcm_drop)             \
+    FUNCTION(prepare, snd_pcm_prepare)       \
+    FUNCTION(close, snd_pcm_close)           \
+    FUNCTION(set_error_handler, snd_lib_error_set_handler)
+
 struct AlsaFunctions {
-    decltype(&::snd_pcm_open) open = nullptr;
-    decltype(&::snd_pcm_set_params) set_params = nullptr;
-    decltype(&::snd_pcm_writei) writei = nullptr;
-    decltype(&::snd_pcm_recover) recover = nullptr;
-    decltype(&::snd_pcm_drain) drain = nullptr;
-    decltype(&::snd_pcm_drop) drop = nullptr;
-    decltype(&::snd_pcm_prepare) prepare = nullptr;
-    decltype(&::snd_pcm_close) close = nullptr;
-    decltype(&::snd_lib_error_set_handler) set_error_handler = nullptr;
+#define CONSOLE_ALSA_MEMBER(member, symbol) decltype(&::symbol) member = nullptr;
+    CONSOLE_ALSA_FUNCTIONS(CONSOLE_ALSA_MEMBER)
+#undef CONSOLE_ALSA_MEMBER
 };
 
 template <typename Function>
@@ -37,28 +44,28 @@ bool find(void* library, const char* name, Function& function) {
     return function != nullptr;
 }
 
+bool find_all(void* library, AlsaFunctions& alsa) {
+#define CONSOLE_ALSA_FIND(member, symbol) &&find(library, #symbol, alsa.member)
+    return true CONSOLE_ALSA_FUNCTIONS(CONSOLE_ALSA_FIND);
+#undef CONSOLE_ALSA_FIND
+}
+
 // ALSA reports each failure it meets (no card, a plugin that finds no
 // server) on standard error, which is the terminal the program draws on.
 void drop_message(const char*, int, const char*, int, const char*, ...) {}
 
+// A library without one of the functions is no use, and is unloaded again.
 bool load(AlsaFunctions& alsa) {
     void* library = ::dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         return false;
     }
-    const bool found = find(library, "snd_pcm_open", alsa.open) &&
-                       find(library, "snd_pcm_set_params", alsa.set_params) &&
-                       find(library, "snd_pcm_writei", alsa.writei) &&
-                       find(library, "snd_pcm_recover", alsa.recover) &&
-                       find(library, "snd_pcm_drain", alsa.drain) &&
-                       find(library, "snd_pcm_drop", alsa.drop) &&
-                       find(library, "snd_pcm_prepare", alsa.prepare) &&
-                       find(library, "snd_pcm_close", alsa.close) &&
-                       find(library, "snd_lib_error_set_handler", alsa.set_error_handler);
-    if (found) {
-        alsa.set_error_handler(drop_message);
+    if (!find_all(library, alsa)) {
+        ::dlclose(library);
+        return false;
     }
-    return found;
+    alsa.set_error_handler(drop_message);
+    return true;
 }
 
 // Loaded once for the run; nullptr when the library is missing.

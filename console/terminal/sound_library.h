@@ -1,4 +1,4 @@
-// The sound library, loaded when the first tone is due and never unloaded:
+// The sound library, loaded when the first tone is due and kept for the run:
 // ALSA's libasound2, whose default device is the sound card on a console
 // and the sound server on a desktop (PipeWire or PulseAudio, through their
 // ALSA plugins). The programs do not link it, so they start without it and

@@ -4,9 +4,6 @@
 // notes.
 #include "console/terminal/speaker_device.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -16,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/square_wave.h"
 
 namespace console {
@@ -34,32 +32,6 @@ constexpr auto grace = 2s;
 // How often the back end looks in while the device is being opened, so that
 // the beeps queued meanwhile ring the bell soon if it does not open.
 constexpr auto opening_check = 20ms;
-
-// The sound libraries write their complaints about a missing or busy device
-// straight to the standard error stream, which may be the terminal the
-// program draws on. While the device opens and closes that stream goes to
-// /dev/null and is then put back.
-class QuietStandardError {
-  public:
-    QuietStandardError() : m_saved(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3)) {
-        const int null_device = m_saved >= 0 ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
-        if (null_device >= 0) {
-            ::dup2(null_device, STDERR_FILENO);
-            ::close(null_device);
-        }
-    }
-    ~QuietStandardError() {
-        if (m_saved >= 0) {
-            ::dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-  private:
-    int m_saved;
-};
 
 int beeps_among(const std::vector<Tone>& tones) {
     return static_cast<int>(std::count_if(
@@ -225,11 +197,14 @@ void DeviceSpeaker::stop_thread() {
 }
 
 // The speaker thread: opens the device, plays until told to stop and closes
-// the device again.
+// the device again. The sound libraries write their complaints about a
+// missing or busy device straight to standard error, which may be the
+// terminal the program draws on: it is sent away while the device opens and
+// closes.
 void DeviceSpeaker::run() {
     std::unique_ptr<PcmStream> stream;
     {
-        const QuietStandardError quiet;
+        const QuietDiagnostics quiet(Quiet::always);
         stream = m_opener(sample_rate);
     }
     std::unique_lock lock(m_mutex);
@@ -240,7 +215,7 @@ void DeviceSpeaker::run() {
     m_state = DeviceState::open;
     play(*stream, lock);
     lock.unlock();
-    const QuietStandardError quiet;
+    const QuietDiagnostics quiet(Quiet::always);
     stream.reset();
 }
 

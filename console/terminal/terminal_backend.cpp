@@ -7,10 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
 #include "console/error_stop.h"
-#include "console/terminal/curses_api.h"
 #include "console/terminal/drive_directories.h"
 #include "console/terminal/file_worker.h"
 #include "console/terminal/key_decoder.h"
@@ -33,16 +31,13 @@ std::optional<timespec> timeout_until(SteadyTime deadline) {
     return timespec{static_cast<time_t>(left / per_second), static_cast<long>(left % per_second)};
 }
 
-void ring_bell() {
-    ::beep();
-}
-
 }  // namespace
 
 TerminalBackend::TerminalBackend(std::string program_name, Sound sound)
     : m_program_name(std::move(program_name)),
-      m_painter(m_curses.charset(), m_curses.output_fd()),
-      m_speaker(speaker_for(sound, ring_bell)),
+      m_quiet(Quiet::on_the_terminal),
+      m_painter(m_session.output(), m_session.charset()),
+      m_speaker(speaker_for(sound, [this] { m_session.output().ring_bell(); })),
       m_keys(terminfo_key_strings()) {}
 
 void TerminalBackend::present(const Screen& screen) {
@@ -82,7 +77,7 @@ void TerminalBackend::take_signals() {
                 m_repaint = true;
                 break;
             case SIGWINCH:
-                m_curses.fit_to_window();
+                m_session.fit_to_window();
                 m_repaint = true;
                 break;
             default:
@@ -95,11 +90,9 @@ void TerminalBackend::take_signals() {
 // the program is continued; the window may have changed size meanwhile.
 void TerminalBackend::step_out_for_stop() {
     m_speaker->silence();
-    m_painter.release();
-    m_curses.step_out();
+    m_session.step_out();
     m_signals.stop_program();
-    m_curses.step_in();
-    m_curses.fit_to_window();
+    m_session.step_in();
 }
 
 // Even a single poll looks at the terminal once in poll(), so that a
@@ -136,8 +129,8 @@ std::optional<Key> TerminalBackend::read_key(SteadyTime deadline) {
 // in a single-byte set of its own, whose bytes are not the PC's (é is 233
 // in Latin-1, a theta on the PC): there the keys stay ASCII.
 void TerminalBackend::set_typed_characters(TypedCharacters typed) {
-    m_keys.set_typed_characters(m_curses.charset() == Charset::utf8 ? typed
-                                                                    : TypedCharacters::ascii);
+    m_keys.set_typed_characters(m_session.charset() == Charset::utf8 ? typed
+                                                                     : TypedCharacters::ascii);
 }
 
 // Reads what the terminal has sent, after a wait saw it readable, so the
@@ -145,7 +138,7 @@ void TerminalBackend::set_typed_characters(TypedCharacters typed) {
 void TerminalBackend::read_input() {
     m_input_ready = false;
     std::array<char, 512> bytes{};
-    const ssize_t count = ::read(m_curses.input_fd(), bytes.data(), bytes.size());
+    const ssize_t count = ::read(m_session.input_fd(), bytes.data(), bytes.size());
     if (count > 0) {
         const SteadyTime now = steady_now();
         m_keys.feed({bytes.data(), static_cast<std::size_t>(count)}, now - m_last_input);
@@ -162,7 +155,7 @@ void TerminalBackend::read_input() {
 // that a program left waiting after a beep does not keep it open.
 void TerminalBackend::wait_until(SteadyTime deadline, Wake wake) {
     const short key_events = wake == Wake::on_key_or_signal ? POLLIN : 0;
-    pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {m_curses.input_fd(), key_events, 0}};
+    pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {m_session.input_fd(), key_events, 0}};
     const std::optional<timespec> timeout =
         timeout_until(std::min(deadline, m_speaker->close_due()));
     const int ready = ::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr);
@@ -187,18 +180,7 @@ void TerminalBackend::pause_until(SteadyTime moment) {
 }
 
 LocalTime TerminalBackend::local_now() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    ::localtime_r(&now.tv_sec, &local);
-    constexpr long nanoseconds_per_hundredth = 10'000'000;
-    return LocalTime{local.tm_year + 1900,
-                     local.tm_mon + 1,
-                     local.tm_mday,
-                     local.tm_hour,
-                     local.tm_min,
-                     local.tm_sec,
-                     static_cast<int>(now.tv_nsec / nanoseconds_per_hundredth)};
+    return system_local_time();
 }
 
 std::vector<std::filesystem::path> TerminalBackend::drive_directories() {

@@ -1,7 +1,7 @@
-// The console services on the real terminal: the screen through ncurses,
-// the keys from the terminal's bytes through the key decoder, the speaker
-// through the sound device (or the terminal bell), the system clocks, and
-// the drive folders of the XDG data folders.
+// The console services on the real terminal: the screen through the
+// terminal output, the keys from the terminal's bytes through the key
+// decoder, the speaker through the sound device (or the terminal bell), the
+// system clocks, and the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
 // acted on between the program's steps, never inside a handler. File
 // operations run on a worker thread while the program waits in poll() for
@@ -12,13 +12,13 @@
 #include <string>
 
 #include "console/backend.h"
-#include "console/terminal/curses_session.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/screen_painter.h"
 #include "console/terminal/signals.h"
 #include "console/terminal/sound_choice.h"
 #include "console/terminal/speaker_device.h"
+#include "console/terminal/terminal_session.h"
 
 namespace console {
 
@@ -33,7 +33,7 @@ class TerminalBackend final : public Backend {
     // and standard error back as they were: the members go in that order.
     ~TerminalBackend() override = default;
 
-    Charset charset() const { return m_curses.charset(); }
+    Charset charset() const { return m_session.charset(); }
 
     // Backend.
     void present(const Screen& screen) override;
@@ -58,7 +58,7 @@ class TerminalBackend final : public Backend {
     std::string m_program_name;
     QuietDiagnostics m_quiet;
     SignalRelay m_signals;
-    CursesSession m_curses;
+    TerminalSession m_session;
     ScreenPainter m_painter;
     std::unique_ptr<SpeakerDevice> m_speaker;
     KeyDecoder m_keys;

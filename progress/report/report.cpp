@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "progress/report/report_json.h"
@@ -58,19 +57,6 @@ TextStyle text_style_for(std::FILE* out) {
     return {colour ? Colouring::ansi : Colouring::none, locale_charset()};
 }
 
-console::LocalTime local_time_now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return {local.tm_year + 1900,
-            local.tm_mon + 1,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec,
-            0};
-}
-
 int print_progress_report(Program program, ReportFormat format, const ReportSetting& setting,
                           std::FILE* out, std::FILE* errors) {
     std::string text;
@@ -92,7 +78,7 @@ int print_progress_report(Program program, ReportFormat format, std::FILE* out, 
     }
     ReportSetting setting;
     setting.store.file = *file;
-    setting.now = local_time_now();
+    setting.now = console::system_local_time();
     setting.style = text_style_for(out);
     return print_progress_report(program, format, setting, out, errors);
 }

@@ -32,8 +32,7 @@ struct ReportSetting {
 int print_progress_report(Program program, ReportFormat format, const ReportSetting& setting,
                           std::FILE* out, std::FILE* errors);
 
-// What the machine gives: colour and charset for `out`, and the local time.
+// What the machine gives: colour and charset for `out`.
 TextStyle text_style_for(std::FILE* out);
-console::LocalTime local_time_now();
 
 }  // namespace progress

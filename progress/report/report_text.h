@@ -7,17 +7,10 @@
 
 #include <string>
 
-#include "console/cp437.h"
 #include "progress/report/report_model.h"
+#include "progress/report/text_pen.h"
 
 namespace progress {
-
-enum class Colouring { none, ansi };
-
-struct TextStyle {
-    Colouring colouring = Colouring::none;
-    console::Charset charset = console::Charset::utf8;
-};
 
 std::string render_text(const Report& report, TextStyle style);
 

@@ -11,10 +11,19 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "progress/report/report_model.h"
-#include "progress/report/report_text.h"
 
 namespace progress {
+
+enum class Colouring { none, ansi };
+
+// How the text report is drawn: in colour or not, in block characters or
+// in ASCII.
+struct TextStyle {
+    Colouring colouring = Colouring::none;
+    console::Charset charset = console::Charset::utf8;
+};
 
 // SGR parameters of the report's colours.
 namespace sgr {

@@ -20,27 +20,10 @@ bool resolve(void* handle, const char* name, Function& function, std::string& wh
     return function != nullptr;
 }
 
-bool resolve_all(void* handle, SqliteLibrary& l, std::string& why) {
-    return resolve(handle, "sqlite3_open_v2", l.open_v2, why) &&
-           resolve(handle, "sqlite3_close_v2", l.close_v2, why) &&
-           resolve(handle, "sqlite3_busy_timeout", l.busy_timeout, why) &&
-           resolve(handle, "sqlite3_exec", l.exec, why) &&
-           resolve(handle, "sqlite3_prepare_v2", l.prepare_v2, why) &&
-           resolve(handle, "sqlite3_finalize", l.finalize, why) &&
-           resolve(handle, "sqlite3_reset", l.reset, why) &&
-           resolve(handle, "sqlite3_step", l.step, why) &&
-           resolve(handle, "sqlite3_bind_int64", l.bind_int64, why) &&
-           resolve(handle, "sqlite3_bind_double", l.bind_double, why) &&
-           resolve(handle, "sqlite3_bind_text", l.bind_text, why) &&
-           resolve(handle, "sqlite3_bind_null", l.bind_null, why) &&
-           resolve(handle, "sqlite3_column_type", l.column_type, why) &&
-           resolve(handle, "sqlite3_column_int64", l.column_int64, why) &&
-           resolve(handle, "sqlite3_column_double", l.column_double, why) &&
-           resolve(handle, "sqlite3_column_text", l.column_text, why) &&
-           resolve(handle, "sqlite3_column_bytes", l.column_bytes, why) &&
-           resolve(handle, "sqlite3_errmsg", l.errmsg, why) &&
-           resolve(handle, "sqlite3_errcode", l.errcode, why) &&
-           resolve(handle, "sqlite3_errstr", l.errstr, why);
+bool resolve_all(void* handle, SqliteLibrary& library, std::string& why) {
+#define PROGRESS_SQLITE_RESOLVE(member, symbol) &&resolve(handle, #symbol, library.member, why)
+    return true PROGRESS_SQLITE_FUNCTIONS(PROGRESS_SQLITE_RESOLVE);
+#undef PROGRESS_SQLITE_RESOLVE
 }
 
 }  // namespace
@@ -60,8 +43,9 @@ const SqliteLibrary* load_sqlite(std::string_view file_name, std::string& why) {
               (error != nullptr ? std::string(" (") + error + ")" : std::string());
         return nullptr;
     }
-    SqliteLibrary library{};
+    SqliteLibrary library;
     if (std::string missing; !resolve_all(handle, library, missing)) {
+        ::dlclose(handle);
         why = "the SQLite library " + name + " cannot be used: " + missing;
         return nullptr;
     }

@@ -1,7 +1,7 @@
 // SQLite, loaded at run time: the programs link only the C and C++ run-time
-// libraries and ncursesw, and the database is needed only when a record is
-// written or a report printed, never before the first frame. sqlite3.h
-// gives the types and signatures; nothing of SQLite is linked.
+// libraries and the terminal's, and the database is needed only when a
+// record is written or a report printed, never before the first frame.
+// sqlite3.h gives the types and signatures; nothing of SQLite is linked.
 #pragma once
 
 #include <sqlite3.h>
@@ -11,33 +11,40 @@
 
 namespace progress {
 
-// The functions of SQLite that the progress database uses.
+// The functions of SQLite that the progress database uses, each as the
+// name it has here and the library's own: the one list from which both the
+// members below and their lookup in the library are made.
+#define PROGRESS_SQLITE_FUNCTIONS(FUNCTION)        \
+    FUNCTION(open_v2, sqlite3_open_v2)             \
+    FUNCTION(close_v2, sqlite3_close_v2)           \
+    FUNCTION(busy_timeout, sqlite3_busy_timeout)   \
+    FUNCTION(exec, sqlite3_exec)                   \
+    FUNCTION(prepare_v2, sqlite3_prepare_v2)       \
+    FUNCTION(finalize, sqlite3_finalize)           \
+    FUNCTION(reset, sqlite3_reset)                 \
+    FUNCTION(step, sqlite3_step)                   \
+    FUNCTION(bind_int64, sqlite3_bind_int64)       \
+    FUNCTION(bind_double, sqlite3_bind_double)     \
+    FUNCTION(bind_text, sqlite3_bind_text)         \
+    FUNCTION(bind_null, sqlite3_bind_null)         \
+    FUNCTION(column_type, sqlite3_column_type)     \
+    FUNCTION(column_int64, sqlite3_column_int64)   \
+    FUNCTION(column_double, sqlite3_column_double) \
+    FUNCTION(column_text, sqlite3_column_text)     \
+    FUNCTION(column_bytes, sqlite3_column_bytes)   \
+    FUNCTION(errmsg, sqlite3_errmsg)               \
+    FUNCTION(errcode, sqlite3_errcode)             \
+    FUNCTION(errstr, sqlite3_errstr)
+
 struct SqliteLibrary {
-    decltype(&sqlite3_open_v2) open_v2;
-    decltype(&sqlite3_close_v2) close_v2;
-    decltype(&sqlite3_busy_timeout) busy_timeout;
-    decltype(&sqlite3_exec) exec;
-    decltype(&sqlite3_prepare_v2) prepare_v2;
-    decltype(&sqlite3_finalize) finalize;
-    decltype(&sqlite3_reset) reset;
-    decltype(&sqlite3_step) step;
-    decltype(&sqlite3_bind_int64) bind_int64;
-    decltype(&sqlite3_bind_double) bind_double;
-    decltype(&sqlite3_bind_text) bind_text;
-    decltype(&sqlite3_bind_null) bind_null;
-    decltype(&sqlite3_column_type) column_type;
-    decltype(&sqlite3_column_int64) column_int64;
-    decltype(&sqlite3_column_double) column_double;
-    decltype(&sqlite3_column_text) column_text;
-    decltype(&sqlite3_column_bytes) column_bytes;
-    decltype(&sqlite3_errmsg) errmsg;
-    decltype(&sqlite3_errcode) errcode;
-    decltype(&sqlite3_errstr) errstr;
+#define PROGRESS_SQLITE_MEMBER(member, symbol) decltype(&::symbol) member = nullptr;
+    PROGRESS_SQLITE_FUNCTIONS(PROGRESS_SQLITE_MEMBER)
+#undef PROGRESS_SQLITE_MEMBER
 };
 
 // The library named, loaded on first use and kept for the rest of the run;
 // nothing, with `why` saying so, when it cannot be loaded or lacks one of
-// the functions.
+// the functions (it is then unloaded again).
 const SqliteLibrary* load_sqlite(std::string_view file_name, std::string& why);
 
 }  // namespace progress

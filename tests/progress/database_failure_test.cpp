@@ -4,6 +4,7 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -246,6 +247,9 @@ const FailureCase failure_cases[] = {
     {"no SQLite library",
      [](DatabaseFailureTest& t) { t.options().library = "libsqlite3-missing.so.0"; },
      "the SQLite library libsqlite3-missing.so.0 cannot be loaded"},
+    {"SQLite library without one of the functions",
+     [](DatabaseFailureTest& t) { t.options().library = PARTIAL_SQLITE; },
+     "cannot be used: it has no sqlite3_close_v2"},
 };
 
 enum class Outcome { checked, cannot_drop_root };
@@ -278,6 +282,14 @@ TEST_F(DatabaseFailureTest, EachFailureIsOneSentenceAndNeverAnException) {
             check(*this, row);
         }
     }
+}
+
+// Regression: a library that lacked one of the functions stayed loaded for
+// the rest of the run, though nothing of it was ever called.
+TEST_F(DatabaseFailureTest, ALibraryWithoutOneOfTheFunctionsIsUnloadedAgain) {
+    options().library = PARTIAL_SQLITE;
+    EXPECT_NE(record_once(options()), "");
+    EXPECT_EQ(::dlopen(PARTIAL_SQLITE, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded";
 }
 
 // Root may write anywhere, so these cases run as user nobody when the

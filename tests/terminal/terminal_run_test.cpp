@@ -462,6 +462,55 @@ TEST_F(TerminalRun, HiddenCursorBecomesAVisibleBlockOnEveryTerminalType) {
     }
 }
 
+// Regression: after the window grew, a terminal that does not erase in the
+// colours in force (tmux-256color, screen) was cleared by blanks written
+// from where the terminal library believed the cursor stood, which the
+// painter had moved since: the top row kept what the screen showed there
+// before, beside the screen drawn again in the middle.
+TEST_F(TerminalRun, WindowThatGrowsIsClearedAroundTheScreenOnEveryTerminalType) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen", "vt100", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxWindow window(80, 25, demo_on(term));
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        window.send_keys("x");
+        ASSERT_TRUE(window.wait_for("Last key: 120"));
+        window.tmux("resize-window -x 90 -y 27");
+        ASSERT_TRUE(window.wait_for("\n     ESC ends"));  // the bottom row, drawn last
+        const std::string shown = window.tmux("capture-pane -p");
+        EXPECT_EQ(shown.find('\n'), 0u) << "the top row is not blank:\n" << shown;
+        EXPECT_EQ(shown.find("TERMINAL DEMO"), shown.rfind("TERMINAL DEMO")) << shown;
+    }
+}
+
+// Whether each line that holds `text` ends with it and a number.
+bool lines_end_with_number_after(const std::string& window, const std::string& text) {
+    std::istringstream lines(window);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(text);
+        if (at != std::string::npos &&
+            line.find_first_not_of("0123456789", at + text.size()) != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Regression: on a terminal without an alternate screen (vt100, the Linux
+// console) the last screen's text is printed from its bottom row, which
+// was not erased first: after the text's first line stood the rest of the
+// screen's bottom row.
+TEST_F(TerminalRun, LastScreenWithoutAnAlternateScreenLeavesNothingOfTheBottomRowBehind) {
+    for (const char* term : {"vt100", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxWindow window(80, 25, demo_on(term));
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        window.send_keys("Escape");
+        ASSERT_TRUE(window.wait_for("exit status 0"));
+        EXPECT_TRUE(lines_end_with_number_after(window.text(), "TERMINAL DEMO  pid "))
+            << window.text();
+    }
+}
+
 // Regression: the normal colours were the terminal's own, so a terminal
 // with a light theme showed the screen as black patches on white.
 TEST_F(TerminalRun, EveryCellIsInThePcColoursNoneInTheTerminalsOwn) {
@@ -480,9 +529,8 @@ TEST_F(TerminalRun, EveryCellIsInThePcColoursNoneInTheTerminalsOwn) {
 TEST_F(TerminalRun, TerminalThatCannotPlaceItsCursorIsRefusedLikeAnUnknownOne) {
     for (const char* term : {"dumb", "no-such-terminal"}) {
         SCOPED_TRACE(term);
-        // ncurses keeps what it allocated for a terminal type it could not
-        // set up; a sanitizer build would report that as a leak.
-        TmuxWindow window(80, 25, "ASAN_OPTIONS=detect_leaks=0 " + demo_on(term));
+        // In a sanitizer build a leak report would stand between the two lines.
+        TmuxWindow window(80, 25, demo_on(term));
         ASSERT_TRUE(window.wait_for("exit status 2"));
         EXPECT_NE(window.text().find(std::string("terminal_demo: cannot use the terminal type \"") +
                                      term + "\"\nexit status 2"),

@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <term.h>
-#include "console/terminal/curses_api.h"
 
 namespace console {
 
 std::vector<KeyString> key_strings_of_terminal(const char* terminal) {
     const int quiet = ::open("/dev/null", O_WRONLY);
     int error = 0;
-    const bool found = setupterm(terminal, quiet, &error) == OK;
+    const bool found = setupterm(terminal, quiet, &error) == 0;
     ::close(quiet);
     if (!found) {
         return {};
