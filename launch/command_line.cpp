@@ -26,7 +26,7 @@ enum class OptionKind { setting, help, version };
 // One option: its names, and what it does to the run: a setting's `apply`,
 // or for a setting that may be given an argument ("--color=never"), its
 // `take_argument`, which gets the argument or null and answers a wrong one
-// with the refusal.
+// with the refusal. The help names the argument when it has a name.
 struct OptionRow {
     std::string_view long_name;  // a literal, so that getopt_long finds its end
     char short_name;             // '\0' for none
@@ -127,7 +127,7 @@ constexpr std::array option_table{
     OptionRow{"progress", '\0', OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed) and end"},
     OptionRow{"json", '\0', OptionKind::setting, nullptr,
-              "with --progress: the figures as JSON (=all: every record)", "all", set_json},
+              "with --progress: the figures as JSON (--json=all: every record)", "", set_json},
     OptionRow{"color", '\0', OptionKind::setting, nullptr,
               "with --progress: colour the text: auto, always, never", "WHEN", set_colour},
     OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},

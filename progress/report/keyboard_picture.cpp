@@ -1,10 +1,8 @@
 // The keyboard picture. A key is five columns wide: two blanks, its label
-// and two shade glyphs. The rows stand as the keys of a real keyboard do,
-// to the nearest column: the letter rows begin 1.5, 1.75 and 2.25 keys to
-// the right of the digit row's start, so `q` sits half a key right of `1`
-// (two columns; it stands below the gap between `1` and `2`), `a` a quarter
-// of a key right of `q` and `z` half a key right of `a`; the space bar lies
-// below `c` to `m`.
+// and two shade glyphs. The rows stand as the keys of a real keyboard do:
+// `q`, `a` and `z` lie 0.5, 0.75 and 1.25 keys right of `1` (2.5, 3.75 and
+// 6.25 columns, drawn at 2, 4 and 6), so `q` stands below the gap between
+// `1` and `2`; the space bar lies below `c` to `m`.
 #include "progress/report/keyboard_picture.h"
 
 namespace progress {
