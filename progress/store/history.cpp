@@ -35,12 +35,24 @@ FROM records r JOIN sessions s ON s.record_id = r.id
 )sql";
 
 constexpr std::string_view latest_sessions = "ORDER BY time DESC, id DESC";
-constexpr std::string_view best_speed =
-    "WHERE typeof(words_per_minute) IN ('integer', 'real') "
-    "ORDER BY words_per_minute DESC, time DESC, id DESC";
-constexpr std::string_view best_accuracy =
-    "WHERE right_keys + wrong_keys > 0 ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) "
-    "DESC, time DESC, id DESC";
+
+// The bests leave short records out in the query already, so that a page of
+// them at the top costs no sort of every row; the reading still passes over
+// any short one it is given.
+std::string long_enough(Program program) {
+    const std::int64_t keys = program == Program::quilldrift ? short_race_keys : short_session_keys;
+    return "keystrokes >= " + std::to_string(keys);
+}
+
+std::string best_speed(Program program) {
+    return "WHERE typeof(words_per_minute) IN ('integer', 'real') AND " + long_enough(program) +
+           " ORDER BY words_per_minute DESC, time DESC, id DESC";
+}
+
+std::string best_accuracy(Program program) {
+    return "WHERE right_keys + wrong_keys > 0 AND " + long_enough(program) +
+           " ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) DESC, time DESC, id DESC";
+}
 
 struct KeyCounts {
     std::int64_t typed = 0;
@@ -152,10 +164,11 @@ void read_sessions(Connection& connection, History& history, ReportScope scope) 
         history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
         std::reverse(history.latest.begin(), history.latest.end());
     }
+    const Program program = history.program;
     history.best_speed =
-        first_of(sessions(connection, history.program, best_speed, 1, Shorts::passed_over));
+        first_of(sessions(connection, program, best_speed(program), 1, Shorts::passed_over));
     history.best_accuracy =
-        first_of(sessions(connection, history.program, best_accuracy, 1, Shorts::passed_over));
+        first_of(sessions(connection, program, best_accuracy(program), 1, Shorts::passed_over));
 }
 
 // The practice time of a record.
