@@ -127,7 +127,7 @@ constexpr std::array option_table{
     OptionRow{"progress", '\0', OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed) and end"},
     OptionRow{"json", '\0', OptionKind::setting, nullptr,
-              "with --progress: the figures as JSON (--json=all: every record)", "", set_json},
+              "with --progress: the figures as JSON; =all: every record", "", set_json},
     OptionRow{"color", '\0', OptionKind::setting, nullptr,
               "with --progress: colour the text: auto, always, never", "WHEN", set_colour},
     OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},

@@ -94,6 +94,7 @@ void write_trend(std::string& out, const Report& report, const TextPen& pen) {
         }
         out += trend_row(report, pen, row, top, low) + "\n";
     }
+    // The focus keys' first week against their last follows the rows here.
     out += races(report)
                ? "(a race counts its 30 seconds; speed of the word races; short races left out)\n"
                : "(short sessions left out of the speed and the accuracy)\n";

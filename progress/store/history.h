@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "progress/names.h"
 #include "progress/progress_record.h"
 #include "progress/store/progress_store.h"
+#include "progress/store/record_time.h"
 
 namespace progress {
 
@@ -103,11 +103,6 @@ struct History {
     std::string today;              // "YYYY-MM-DD" of the report's clock
     std::vector<PracticeDay> days;  // every day with a record, oldest first
 };
-
-// Whether a stored time is in the form record_time_text writes; and the
-// calendar day of one, or of a day text "YYYY-MM-DD", if it is a real date.
-bool is_record_time(std::string_view time);
-std::optional<std::chrono::sys_days> calendar_day(std::string_view time);
 
 // The start of the last 30 days: the first moment of the 29th day before
 // the day of `now`, as a record time.

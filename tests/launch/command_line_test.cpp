@@ -247,6 +247,10 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                 << option;
         }
         EXPECT_NE(reading.output.find("Exit status: 0"), std::string::npos);
+        std::istringstream lines(reading.output);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+        }
     }
 }
 
