@@ -23,14 +23,19 @@ namespace {
 
 enum class OptionKind { setting, help, version };
 
-// One option: its names, and what it does to the run (a setting's `apply`;
-// none of them takes an argument).
+// One option: its names, and what it does to the run: a setting's `apply`,
+// or for a setting that may be given an argument ("--color=never"), its
+// `take_argument`, which gets the argument or null and answers a wrong one
+// with the refusal. The help names the argument when it has a name.
 struct OptionRow {
     std::string_view long_name;  // a literal, so that getopt_long finds its end
     char short_name;             // '\0' for none
     OptionKind kind;
     void (*apply)(ProgramOptions& options);
     std::string_view help;
+    std::string_view argument_name = {};
+    std::optional<std::string> (*take_argument)(ProgramOptions& options,
+                                                const char* argument) = nullptr;
 };
 
 void set_quiet(ProgramOptions& options) {
@@ -45,8 +50,73 @@ void set_progress(ProgramOptions& options) {
     options.run = RunKind::progress_report;
 }
 
-void set_json(ProgramOptions& options) {
+// An argument as GNU tools read one: a word of the list, or a beginning
+// that only words of one meaning have.
+template <typename Meaning>
+struct ArgumentWord {
+    std::string_view word;
+    Meaning meaning;
+};
+
+template <typename Meaning, std::size_t count>
+std::optional<Meaning> meaning_of(std::string_view argument,
+                                  const std::array<ArgumentWord<Meaning>, count>& words) {
+    std::optional<Meaning> found;
+    for (const auto& [word, meaning] : words) {
+        if (word == argument) {
+            return meaning;
+        }
+        if (!argument.empty() && word.starts_with(argument)) {
+            if (found && *found != meaning) {
+                return std::nullopt;
+            }
+            found = meaning;
+        }
+    }
+    return found;
+}
+
+std::string wrong_argument(const char* argument, std::string_view option, std::string_view valid) {
+    return "invalid argument " + quoted(argument) + " for '--" + std::string(option) + "' (" +
+           std::string(valid) + ")";
+}
+
+std::optional<std::string> set_json(ProgramOptions& options, const char* argument) {
     options.report_format = progress::ReportFormat::json;
+    if (argument == nullptr) {
+        return std::nullopt;
+    }
+    using progress::ReportScope;
+    constexpr std::array<ArgumentWord<ReportScope>, 1> words{{{"all", ReportScope::all}}};
+    const std::optional<ReportScope> scope = meaning_of(argument, words);
+    if (!scope) {
+        return wrong_argument(argument, "json", "all");
+    }
+    options.report_scope = *scope;
+    return std::nullopt;
+}
+
+// With no argument, always, as GNU's tools take --color.
+std::optional<std::string> set_colour(ProgramOptions& options, const char* argument) {
+    using progress::ColourChoice;
+    constexpr std::array<ArgumentWord<ColourChoice>, 9> words{{
+        {"always", ColourChoice::always},
+        {"yes", ColourChoice::always},
+        {"force", ColourChoice::always},
+        {"never", ColourChoice::never},
+        {"no", ColourChoice::never},
+        {"none", ColourChoice::never},
+        {"auto", ColourChoice::automatic},
+        {"tty", ColourChoice::automatic},
+        {"if-tty", ColourChoice::automatic},
+    }};
+    const std::optional<ColourChoice> choice =
+        argument == nullptr ? ColourChoice::always : meaning_of(argument, words);
+    if (!choice) {
+        return wrong_argument(argument, "color", "auto, always or never");
+    }
+    options.colour = *choice;
+    return std::nullopt;
 }
 
 constexpr std::array option_table{
@@ -56,8 +126,10 @@ constexpr std::array option_table{
               "keep no record of progress for this run"},
     OptionRow{"progress", '\0', OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed) and end"},
-    OptionRow{"json", '\0', OptionKind::setting, set_json,
-              "with --progress: write the same figures as JSON"},
+    OptionRow{"json", '\0', OptionKind::setting, nullptr,
+              "with --progress: the figures as JSON; =all: every record", "", set_json},
+    OptionRow{"color", '\0', OptionKind::setting, nullptr,
+              "with --progress: colour the text: auto, always, never", "WHEN", set_colour},
     OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},
     OptionRow{"version", '\0', OptionKind::version, nullptr,
               "show the version and the licence and end"},
@@ -96,7 +168,9 @@ std::string short_options() {
 std::array<option, option_table.size() + 1> long_options() {
     std::array<option, option_table.size() + 1> options{};  // ends with a row of zeros
     for (std::size_t index = 0; index < option_table.size(); ++index) {
-        options[index] = {option_table[index].long_name.data(), no_argument, nullptr,
+        const OptionRow& row = option_table[index];
+        options[index] = {row.long_name.data(),
+                          row.take_argument != nullptr ? optional_argument : no_argument, nullptr,
                           option_value(index)};
     }
     return options;
@@ -110,10 +184,12 @@ std::size_t printable_length(std::string_view text) {
     return character && !console::is_control(character->code_point) ? character->length : 0;
 }
 
-// "-q, --quiet" or "    --help".
+// "-q, --quiet", "    --help" or "    --color[=WHEN]".
 std::string option_names(const OptionRow& row) {
     const std::string names = row.short_name ? std::string("-") + row.short_name + ", " : "    ";
-    return names + "--" + std::string(row.long_name);
+    const std::string argument =
+        row.argument_name.empty() ? "" : "[=" + std::string(row.argument_name) + "]";
+    return names + "--" + std::string(row.long_name) + argument;
 }
 
 std::string usage_line(const ProgramSyntax& syntax) {
@@ -228,7 +304,16 @@ class Reader {
                 print_version(m_syntax, m_output);
                 return end_after_output();
             case OptionKind::setting:
-                return row.apply(m_result.options);
+                return set(row);
+        }
+    }
+
+    void set(const OptionRow& row) {
+        if (row.take_argument == nullptr) {
+            return row.apply(m_result.options);
+        }
+        if (const auto refusal = row.take_argument(m_result.options, optarg)) {
+            usage_error(*refusal);
         }
     }
 
@@ -261,6 +346,9 @@ class Reader {
         const bool report = options.run == RunKind::progress_report;
         if (!report && options.report_format == progress::ReportFormat::json) {
             return usage_error("option '--json' goes only with '--progress'");
+        }
+        if (!report && options.colour) {
+            return usage_error("option '--color' goes only with '--progress'");
         }
         if (report && options.operand) {
             usage_error("option '--progress' takes no " + std::string(m_syntax.operand_name));

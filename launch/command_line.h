@@ -27,6 +27,9 @@ struct ProgramOptions {
     progress::Recording recording = progress::Recording::on;
     RunKind run = RunKind::program;
     progress::ReportFormat report_format = progress::ReportFormat::text;
+    progress::ReportScope report_scope = progress::ReportScope::latest;
+    // --color, when it was given.
+    std::optional<progress::ColourChoice> colour;
     // The operand, when the program takes one and it was given.
     std::optional<std::string> operand;
 };
@@ -49,7 +52,7 @@ struct CommandLine {
 
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
-// one line and the usage hint to `errors`. --json goes only with
+// one line and the usage hint to `errors`. --json and --color go only with
 // --progress, and the report takes no operand.
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors);

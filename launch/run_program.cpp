@@ -12,6 +12,7 @@
 #include "console/error_stop.h"
 #include "console/terminal/final_screen.h"
 #include "console/terminal/terminal_backend.h"
+#include "console/terminal/terminfo.h"
 #include "progress/report/report.h"
 #include "progress/store/database_log.h"
 
@@ -173,7 +174,12 @@ std::optional<int> command_line_ending(const CommandLine& line, progress::Progra
         return line.exit_status;
     }
     if (line.options.run == RunKind::progress_report) {
-        return progress::print_progress_report(program, line.options.report_format, stdout);
+        const ProgramOptions& options = line.options;
+        const progress::ReportRequest request{
+            options.report_format, options.report_scope,
+            options.colour.value_or(progress::ColourChoice::automatic)};
+        return progress::print_progress_report(program, request, console::terminal_has_colours,
+                                               stdout);
     }
     return std::nullopt;
 }

@@ -16,6 +16,14 @@ enum class Program { quilldrift, keyhaven };
 // How `--progress` writes the report: text for the reader, or JSON.
 enum class ReportFormat { text, json };
 
+// Which records the JSON lists one by one: the latest 30, or every one
+// (`--json=all`).
+enum class ReportScope { latest, all };
+
+// When the text has colours (`--color`): on a terminal with colours, as
+// NO_COLOR allows (automatic), always, or never.
+enum class ColourChoice { automatic, always, never };
+
 constexpr std::string_view program_name(Program program) {
     return program == Program::quilldrift ? "quilldrift" : "keyhaven";
 }

@@ -3,6 +3,10 @@
 // --progress` on a large database.
 //
 //   progress_report_probe fill FILE COUNT   COUNT sessions, 25 a day up to today
+//
+// Every 100th session is a short one, left after a few keys at a speed
+// above every other, so that the bests pass over a page of them as a
+// learner's own accidents make them do.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -13,17 +17,20 @@
 namespace {
 
 constexpr int sessions_a_day = 25;
+constexpr int sessions_to_a_short_one = 100;
+constexpr int short_session_keys = 12;
 constexpr std::string_view practice_text = "the quick brown fox jumps over the lazy dog 1234";
 
 // A session of 400 keys with a few wrong ones that change from session to
-// session, as a learner's would.
+// session, as a learner's would, or a short one.
 progress::SessionRecord practice_session(int number, const console::LocalTime& time) {
+    const bool short_one = number % sessions_to_a_short_one == sessions_to_a_short_one - 1;
     progress::SessionRecord session;
     session.time = time;
     session.practice_file = "/usr/share/games/keyhaven/keyhaven.fil";
-    session.typing_seconds = 120;
+    session.typing_seconds = short_one ? 2 : 120;
     unsigned seed = static_cast<unsigned>(number) * 2654435761u;
-    for (int key = 0; key < 400; ++key) {
+    for (int key = 0; key < (short_one ? short_session_keys : 400); ++key) {
         const auto expected = static_cast<unsigned char>(
             practice_text[static_cast<std::size_t>(key) % practice_text.size()]);
         session.keys.came_up(expected);
@@ -38,7 +45,7 @@ progress::SessionRecord practice_session(int number, const console::LocalTime& t
     }
     session.accuracy = static_cast<float>(session.keystrokes - session.errors) * 100.0f /
                        static_cast<float>(session.keystrokes);
-    session.words_per_minute = 20.0f + static_cast<float>(number % 170) / 10.0f;
+    session.words_per_minute = short_one ? 72.0f : 20.0f + static_cast<float>(number % 170) / 10.0f;
     return session;
 }
 

@@ -73,4 +73,20 @@ std::string terminfo_with(const std::string& capability, int first, int second) 
     return text != nullptr ? without_padding(text) : std::string();
 }
 
+bool terminal_has_colours(const char* term) {
+    if (term == nullptr || term[0] == '\0') {
+        return false;
+    }
+    TERMINAL* const current = cur_term;
+    int error = 0;
+    // The description is not for output, so no terminal's modes are read.
+    if (::setupterm(term, -1, &error) != 0) {
+        set_curterm(current);
+        return false;
+    }
+    const int colours = tigetnum("colors");
+    del_curterm(set_curterm(current));
+    return colours > 0;
+}
+
 }  // namespace console

@@ -24,4 +24,11 @@ bool terminfo_flag(const char* name);
 // when the terminal has no such string.
 std::string terminfo_with(const std::string& capability, int first, int second = 0);
 
+// Whether terminfo knows the terminal type `term` and its entry gives it
+// colours (not vt100, not dumb): what decides the colour of output that is
+// not full-screen (the progress report). The entry is read into a
+// description of its own without taking the terminal, and the loaded one
+// stays current.
+bool terminal_has_colours(const char* term);
+
 }  // namespace console

@@ -41,19 +41,27 @@ int fail(Program program, std::FILE* errors, const std::string& reason) {
 }
 
 std::string rendered(Program program, ReportFormat format, const ReportSetting& setting) {
-    const Report report = build_report(load_history(setting.store, program, setting.now));
+    const Report report =
+        build_report(load_history(setting.store, program, setting.now, setting.scope));
     if (format == ReportFormat::json) {
         return render_json(report);
     }
     return render_text(report, setting.style);
 }
 
+// Automatic colour: on a terminal whose type has colours, unless NO_COLOR
+// is set; a type that terminfo does not know gets none.
+bool automatic_colour(std::FILE* out, TerminalHasColours has_colours) {
+    const char* term = std::getenv("TERM");
+    return ::isatty(::fileno(out)) == 1 && !set("NO_COLOR") && term != nullptr &&
+           std::strcmp(term, "dumb") != 0 && has_colours(term);
+}
+
 }  // namespace
 
-TextStyle text_style_for(std::FILE* out) {
-    const char* term = std::getenv("TERM");
-    const bool colour = ::isatty(::fileno(out)) == 1 && !set("NO_COLOR") &&
-                        !(term != nullptr && std::strcmp(term, "dumb") == 0);
+TextStyle text_style_for(std::FILE* out, ColourChoice choice, TerminalHasColours has_colours) {
+    const bool colour = choice == ColourChoice::always ||
+                        (choice == ColourChoice::automatic && automatic_colour(out, has_colours));
     return {colour ? Colouring::ansi : Colouring::none, locale_charset()};
 }
 
@@ -71,7 +79,8 @@ int print_progress_report(Program program, ReportFormat format, const ReportSett
     return 0;
 }
 
-int print_progress_report(Program program, ReportFormat format, std::FILE* out, std::FILE* errors) {
+int print_progress_report(Program program, const ReportRequest& request,
+                          TerminalHasColours has_colours, std::FILE* out, std::FILE* errors) {
     const auto file = database_path_of_this_user();
     if (!file) {
         return fail(program, errors, no_folder_reason);
@@ -79,8 +88,9 @@ int print_progress_report(Program program, ReportFormat format, std::FILE* out, 
     ReportSetting setting;
     setting.store.file = *file;
     setting.now = console::system_local_time();
-    setting.style = text_style_for(out);
-    return print_progress_report(program, format, setting, out, errors);
+    setting.style = text_style_for(out, request.colour, has_colours);
+    setting.scope = request.scope;
+    return print_progress_report(program, request.format, setting, out, errors);
 }
 
 }  // namespace progress

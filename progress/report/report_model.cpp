@@ -5,6 +5,7 @@
 #include "progress/report/report_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "progress/store/stored_figures.h"
 
@@ -51,11 +52,12 @@ std::vector<KeyRate> key_rates(const History& history) {
 }
 
 // Highest rate first; of two equal rates the one with more wrong keys; the
-// layout's order after that.
+// layout's order after that. Keys typed too few times are not ranked.
 std::vector<KeyRate> worst_of(const std::vector<KeyRate>& keys) {
     std::vector<KeyRate> worst;
-    std::copy_if(keys.begin(), keys.end(), std::back_inserter(worst),
-                 [](const KeyRate& key) { return key.errors.wrong > 0; });
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(worst), [](const KeyRate& key) {
+        return key.errors.wrong > 0 && key.errors.typed >= worst_key_least_typed;
+    });
     std::stable_sort(worst.begin(), worst.end(), [](const KeyRate& a, const KeyRate& b) {
         const double rate_a = *a.errors.rate(), rate_b = *b.errors.rate();
         return rate_a != rate_b ? rate_a > rate_b : a.errors.wrong > b.errors.wrong;
@@ -91,10 +93,74 @@ std::vector<Confusion> top_confusions(const std::vector<Confusion>& all) {
     return top;
 }
 
+// The figures that are no outliers by the rule of `beyond`.
+std::vector<float> within_scale(std::vector<float> figures, auto beyond) {
+    if (figures.size() < outliers_judged_from) {
+        return figures;
+    }
+    const float median = *median_of(figures);
+    std::erase_if(figures, [&](float figure) { return beyond(figure, median); });
+    return figures;
+}
+
 }  // namespace
+
+double speed_top_of(const std::vector<float>& speeds) {
+    double top = lowest_speed_top;
+    for (const float speed : within_scale(speeds, [](float s, float m) { return s > 2 * m; })) {
+        top = std::max(top, double{speed});
+    }
+    return top;
+}
+
+// Error shares, 100 % less the accuracy, are judged.
+int accuracy_low_of(const std::vector<float>& accuracies) {
+    std::vector<float> shares;
+    for (const float accuracy : accuracies) {
+        shares.push_back(100 - accuracy);
+    }
+    int low = highest_accuracy_low;
+    for (const float share : within_scale(shares, [](float s, float m) { return s > 2 * m + 5; })) {
+        const float accuracy = 100 - share;
+        if (accuracy < static_cast<float>(low)) {
+            low = std::max(0, static_cast<int>(std::floor(accuracy / 10)) * 10);
+        }
+    }
+    return low;
+}
+
+ChartScale chart_scale(const std::vector<ChartSession>& sessions) {
+    std::vector<float> speeds, accuracies;
+    for (const ChartSession& session : sessions) {
+        if (!session.short_record && session.words_per_minute) {
+            speeds.push_back(*session.words_per_minute);
+        }
+        if (!session.short_record && session.accuracy) {
+            accuracies.push_back(*session.accuracy);
+        }
+    }
+    return {speed_top_of(speeds), accuracy_low_of(accuracies)};
+}
+
+ChartScale trend_scale(const Trend& trend) {
+    std::vector<float> speeds, accuracies;
+    for (const TrendRow& row : trend.rows) {
+        if (row.median_words_per_minute) {
+            speeds.push_back(*row.median_words_per_minute);
+        }
+        if (const std::optional<double> accuracy = row.accuracy()) {
+            accuracies.push_back(static_cast<float>(*accuracy));
+        }
+    }
+    return {speed_top_of(speeds), accuracy_low_of(accuracies)};
+}
 
 Report build_report(History history) {
     Report report;
+    report.scale = chart_scale(history.latest);
+    report.trend = trend_of(history);
+    report.trend_scale = trend_scale(report.trend);
+    report.streak = streak_of(history);
     report.keys = key_rates(history);
     report.worst_keys = worst_of(report.keys);
     report.fingers = finger_rates(report.keys);

@@ -2,7 +2,6 @@
 #include "progress/report/text_pen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace progress {
@@ -15,6 +14,8 @@ struct Glyphs {
     std::string_view mark;
     std::string_view baseline;
     std::array<std::string_view, 5> heat;  // by Heat
+    std::string_view beyond_top;           // a bar's end past its scale
+    std::string_view below_low;            // a strip's mark below its scale
 };
 
 constexpr Glyphs utf8_glyphs{
@@ -22,32 +23,23 @@ constexpr Glyphs utf8_glyphs{
     {"", "\u258F", "\u258E", "\u258D", "\u258C", "\u258B", "\u258A", "\u2589"},
     "\u25CF",
     "\u00B7",
-    {" ", "\u2591", "\u2592", "\u2593", "\u2588"}};
+    {" ", "\u2591", "\u2592", "\u2593", "\u2588"},
+    "\u25B6",
+    "\u25C0"};
 
 constexpr Glyphs ascii_glyphs{
-    "#", {"", "", "", "", "+", "+", "+", "+"}, "o", ".", {" ", ".", ":", "*", "#"}};
+    "#", {"", "", "", "", "+", "+", "+", "+"}, "o", ".", {" ", ".", ":", "*", "#"}, ">", "<"};
 
-constexpr std::array<std::string_view, 5> heat_colours = {"2", "30;42", "30;43", "30;101",
-                                                          "1;97;41"};
-constexpr std::array<std::string_view, 5> heat_bar_colours = {"2", "32", "33", "91", "31"};
+// From blue for good to red for bad, through cyan and yellow: hues that
+// readers who confuse red and green still tell apart, each also darker or
+// lighter than its neighbours, and the worst the most saturated. The
+// shade glyphs beside them say the same without colour.
+constexpr std::array<std::string_view, 5> heat_colours = {"2", "97;44", "30;106", "30;103",
+                                                          "1;97;101"};
+constexpr std::array<std::string_view, 5> heat_bar_colours = {"2", "94", "96", "93", "1;91"};
 
 const Glyphs& glyphs(bool utf8) {
     return utf8 ? utf8_glyphs : ascii_glyphs;
-}
-
-// A stored time reads "YYYY-MM-DDTHH:MM:SS"; anything else is not shown.
-bool stored_form(std::string_view time) {
-    constexpr std::string_view form = "dddd-dd-ddTdd:dd:dd";
-    if (time.size() != form.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        const bool digit = std::isdigit(static_cast<unsigned char>(time[i])) != 0;
-        if (form[i] == 'd' ? !digit : time[i] != form[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -65,6 +57,13 @@ std::string TextPen::character(unsigned char code) const {
 
 std::string TextPen::bar(double value, double top, int width, std::string_view sgr) const {
     const Glyphs& g = glyphs(utf8());
+    if (value > top && top > 0 && width > 0) {
+        std::string text;
+        for (int i = 1; i < width; ++i) {
+            text += g.full;
+        }
+        return paint(sgr, text + std::string(g.beyond_top));
+    }
     const double share = top > 0 ? value / top : 0;
     const double cells = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) * width : 0;
     const int whole = static_cast<int>(cells);
@@ -84,17 +83,27 @@ std::string TextPen::strip(std::optional<float> accuracy, int low, int width) co
         return std::string(static_cast<std::size_t>(width), ' ');
     }
     const Glyphs& g = glyphs(utf8());
+    const bool below = *accuracy < static_cast<float>(low);
     const double place = (std::clamp<double>(*accuracy, low, 100) - low) / (100 - low);
     const int marked = static_cast<int>(std::lround(place * (width - 1)));
     std::string text;
     for (int i = 0; i < width; ++i) {
-        text += i == marked ? paint(sgr::mark, g.mark) : std::string(g.baseline);
+        const std::string_view mark = below ? g.below_low : g.mark;
+        text += i == marked ? paint(sgr::mark, mark) : std::string(g.baseline);
     }
     return text;
 }
 
 std::string TextPen::heat_glyph(Heat heat) const {
     return std::string(glyphs(utf8()).heat[static_cast<std::size_t>(heat)]);
+}
+
+std::string TextPen::beyond_top_glyph() const {
+    return std::string(glyphs(utf8()).beyond_top);
+}
+
+std::string TextPen::below_low_glyph() const {
+    return std::string(glyphs(utf8()).below_low);
 }
 
 std::string_view TextPen::heat_colour(Heat heat) const {
@@ -106,22 +115,21 @@ std::string_view TextPen::heat_bar_colour(Heat heat) const {
 }
 
 std::string date_of(std::string_view time) {
-    if (!stored_form(time)) {
+    if (!is_record_time(time)) {
         return "----------";
     }
-    return std::string(time.substr(5, 2)) + "-" + std::string(time.substr(8, 2)) + "-" +
-           std::string(time.substr(0, 4));
+    return std::string(time.substr(0, 10));
 }
 
 std::string axis_time_of(std::string_view time) {
-    if (!stored_form(time)) {
+    if (!is_record_time(time)) {
         return "----- -----";
     }
     return std::string(time.substr(5, 5)) + " " + std::string(time.substr(11, 5));
 }
 
 std::string moment_of(std::string_view time) {
-    if (!stored_form(time)) {
+    if (!is_record_time(time)) {
         return "---------- -----";
     }
     return date_of(time) + " " + std::string(time.substr(11, 5));

@@ -46,12 +46,17 @@ class TextPen {
     std::string character(unsigned char code) const;
     // A bar `value / top` of `width` columns, in eighths of a column in
     // UTF-8 and whole columns in ASCII, painted in `sgr` and blank-padded
-    // to the width.
+    // to the width; a value past the top fills it and ends in an arrow.
     std::string bar(double value, double top, int width, std::string_view sgr) const;
-    // The accuracy strip: a baseline from `low` to 100 % with a mark at the value.
+    // The accuracy strip: a baseline from `low` to 100 % with a mark at the
+    // value, or an arrow at its left end for a value below `low`.
     std::string strip(std::optional<float> accuracy, int low, int width) const;
     std::string heat_glyph(Heat heat) const;
-    // The key caps' background of a shade, and the bars' foreground.
+    // The arrows of a bar past its top and of a strip's mark below its low end.
+    std::string beyond_top_glyph() const;
+    std::string below_low_glyph() const;
+    // The key labels' background of a shade, and the foreground of its
+    // glyphs and bars.
     std::string_view heat_colour(Heat heat) const;
     std::string_view heat_bar_colour(Heat heat) const;
 
@@ -59,11 +64,11 @@ class TextPen {
     TextStyle m_style;
 };
 
-// "MM-DD-YYYY", the programs' date text, and "MM-DD HH:MM" for the chart's
-// axis; dashes for a time that is not in the stored form.
+// "YYYY-MM-DD", and "MM-DD HH:MM" for the chart's axis; dashes for a time
+// that is not in the stored form.
 std::string date_of(std::string_view time);
 std::string axis_time_of(std::string_view time);
-// "MM-DD-YYYY HH:MM".
+// "YYYY-MM-DD HH:MM".
 std::string moment_of(std::string_view time);
 
 // printf-style formatting into a string of at most 255 bytes.

@@ -35,12 +35,24 @@ FROM records r JOIN sessions s ON s.record_id = r.id
 )sql";
 
 constexpr std::string_view latest_sessions = "ORDER BY time DESC, id DESC";
-constexpr std::string_view best_speed =
-    "WHERE typeof(words_per_minute) IN ('integer', 'real') "
-    "ORDER BY words_per_minute DESC, time DESC, id DESC";
-constexpr std::string_view best_accuracy =
-    "WHERE right_keys + wrong_keys > 0 ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) "
-    "DESC, time DESC, id DESC";
+
+// The bests leave short records out in the query already, so that a page of
+// them at the top costs no sort of every row; the reading still passes over
+// any short one it is given.
+std::string long_enough(Program program) {
+    const std::int64_t keys = program == Program::quilldrift ? short_race_keys : short_session_keys;
+    return "keystrokes >= " + std::to_string(keys);
+}
+
+std::string best_speed(Program program) {
+    return "WHERE typeof(words_per_minute) IN ('integer', 'real') AND " + long_enough(program) +
+           " ORDER BY words_per_minute DESC, time DESC, id DESC";
+}
+
+std::string best_accuracy(Program program) {
+    return "WHERE right_keys + wrong_keys > 0 AND " + long_enough(program) +
+           " ORDER BY 1.0 * right_keys / (right_keys + wrong_keys) DESC, time DESC, id DESC";
+}
 
 struct KeyCounts {
     std::int64_t typed = 0;
@@ -68,6 +80,9 @@ std::optional<ChartSession> race_of(const Statement& row) {
     ChartSession race;
     race.time = row.text(0);
     race.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
+    race.keystrokes = keys->typed;
+    race.errors = keys->wrong;
+    race.short_record = is_short(Program::quilldrift, keys->typed);
     if (keys->typed > 0) {
         race.accuracy = static_cast<float>(keys->typed - keys->wrong) * 100.0f /
                         static_cast<float>(keys->typed);
@@ -90,6 +105,7 @@ std::optional<ChartSession> session_of(const Statement& row) {
     session.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
     session.keystrokes = keys->typed;
     session.errors = keys->wrong;
+    session.short_record = is_short(Program::keyhaven, keys->typed);
     if (session.keystrokes > 0) {
         session.accuracy = stored_figure(row, 6, 100);
     }
@@ -98,12 +114,25 @@ std::optional<ChartSession> session_of(const Statement& row) {
     return session;
 }
 
+// Whether the bests look at short records.
+enum class Shorts { kept, passed_over };
+
+std::optional<ChartSession> readable(const Statement& row, Program program, Shorts shorts) {
+    std::optional<ChartSession> session =
+        program == Program::quilldrift ? race_of(row) : session_of(row);
+    if (session && shorts == Shorts::passed_over && session->short_record) {
+        return std::nullopt;
+    }
+    return session;
+}
+
 // Up to `wanted` sessions of the program that the tail of the query picks,
-// in its order; rows that cannot be read as a session are passed over. The
-// rows are asked for a page at a time, so that SQLite sorts no more of them
-// than it must: a row passed over may cost one more page.
+// in its order; rows that cannot be read as a session (and short ones, when
+// asked) are passed over. The rows are asked for a page at a time, so that
+// SQLite sorts no more of them than it must: a row passed over may cost one
+// more page.
 std::vector<ChartSession> sessions(Connection& connection, Program program, std::string_view tail,
-                                   std::size_t wanted) {
+                                   std::size_t wanted, Shorts shorts = Shorts::kept) {
     constexpr std::int64_t page_rows = chart_sessions;
     const bool races = program == Program::quilldrift;
     Statement query =
@@ -115,7 +144,7 @@ std::vector<ChartSession> sessions(Connection& connection, Program program, std:
         std::int64_t rows = 0;
         while (found.size() < wanted && query.step()) {
             ++rows;
-            if (std::optional<ChartSession> session = races ? race_of(query) : session_of(query)) {
+            if (std::optional<ChartSession> session = readable(query, program, shorts)) {
                 found.push_back(std::move(*session));
             }
         }
@@ -130,11 +159,62 @@ std::optional<ChartSession> first_of(std::vector<ChartSession> found) {
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void read_sessions(Connection& connection, History& history) {
-    history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
-    std::reverse(history.latest.begin(), history.latest.end());
-    history.best_speed = first_of(sessions(connection, history.program, best_speed, 1));
-    history.best_accuracy = first_of(sessions(connection, history.program, best_accuracy, 1));
+void read_sessions(Connection& connection, History& history, ReportScope scope) {
+    if (scope == ReportScope::latest) {
+        history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
+        std::reverse(history.latest.begin(), history.latest.end());
+    }
+    const Program program = history.program;
+    history.best_speed =
+        first_of(sessions(connection, program, best_speed(program), 1, Shorts::passed_over));
+    history.best_accuracy =
+        first_of(sessions(connection, program, best_accuracy(program), 1, Shorts::passed_over));
+}
+
+// The practice time of a record.
+std::int64_t seconds_of(Program program, const ChartSession& session) {
+    return program == Program::quilldrift ? race_seconds : session.typing_seconds;
+}
+
+void add_to_day(PracticeDay& day, Program program, const ChartSession& session) {
+    ++day.records;
+    day.short_records += session.short_record ? 1 : 0;
+    day.seconds = added_counts(day.seconds, seconds_of(program, session));
+    if (session.short_record) {
+        return;
+    }
+    day.keystrokes = added_counts(day.keystrokes, session.keystrokes);
+    day.errors = added_counts(day.errors, session.errors);
+    if (session.words_per_minute) {
+        day.speeds.push_back(*session.words_per_minute);
+    }
+}
+
+// Every readable record of the whole history, oldest first, added to its
+// day; one whose time is no date has no day and is passed over here. With
+// ReportScope::all the records are the chart's list as well.
+void read_days(Connection& connection, History& history, ReportScope scope) {
+    const bool races = history.program == Program::quilldrift;
+    Statement query =
+        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
+                           "WHERE r.program = ?1) ORDER BY time, id");
+    query.bind(1, program_name(history.program));
+    while (query.step()) {
+        std::optional<ChartSession> session = readable(query, history.program, Shorts::kept);
+        if (!session) {
+            continue;
+        }
+        if (calendar_day(session->time)) {
+            const std::string day = session->time.substr(0, 10);
+            if (history.days.empty() || history.days.back().day != day) {
+                history.days.push_back({day, 0, 0, 0, 0, 0, {}});
+            }
+            add_to_day(history.days.back(), history.program, *session);
+        }
+        if (scope == ReportScope::all) {
+            history.latest.push_back(std::move(*session));
+        }
+    }
 }
 
 void read_counts(Connection& connection, History& history) {
@@ -218,6 +298,10 @@ void read_best_scores(Connection& connection, History& history) {
 
 }  // namespace
 
+bool is_short(Program program, std::int64_t keys_typed) {
+    return keys_typed < (program == Program::quilldrift ? short_race_keys : short_session_keys);
+}
+
 std::string key_window_start(const console::LocalTime& now) {
     using namespace std::chrono;
     const year_month_day date{sys_days{year{now.year} / month{static_cast<unsigned>(now.month)} /
@@ -230,10 +314,12 @@ std::string key_window_start(const console::LocalTime& now) {
     return record_time_text(start);
 }
 
-History load_history(const StoreOptions& options, Program program, const console::LocalTime& now) {
+History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
+                     ReportScope scope) {
     History history;
     history.program = program;
     history.keys_since = key_window_start(now);
+    history.today = record_time_text(now).substr(0, 10);
     // A file that is not there is an empty history; one that cannot even
     // be looked at is SQLite's to report.
     std::error_code unknown;
@@ -254,7 +340,8 @@ History load_history(const StoreOptions& options, Program program, const console
         check_integrity(connection, options.file, CheckedPages::report_tables);
         connection.execute("BEGIN");
         read_counts(connection, history);
-        read_sessions(connection, history);
+        read_sessions(connection, history, scope);
+        read_days(connection, history, scope);
         read_characters(connection, history);
         read_confusions(connection, history);
         if (program == Program::quilldrift) {

@@ -85,14 +85,33 @@ expect_exit 0
 [ "$(stat -c %a "$database")" = 600 ] || fail "database mode $(stat -c %a "$database")"
 [ "$(stat -c %a "$(dirname "$database")")" = 700 ] || fail "database folder mode"
 
-expect_report_line quilldrift "^quilldrift progress: 1 race since [0-9]{2}-[0-9]{2}-[0-9]{4}$"
-expect_report_line quilldrift "^[0-9-]+ [0-9:]+  L1  score 2 "
+expect_report_line quilldrift "^quilldrift progress: 1 race since [0-9]{4}-[0-9]{2}-[0-9]{2}$"
+# Two keys: a race left in its first seconds, marked as short.
+expect_report_line quilldrift "^[0-9-]+ [0-9:]+ \* L1  score 2 "
 expect_report_line quilldrift "^  typed \`x\` for \`$target\`: 1 time$"
-expect_report_line quilldrift "^  $target +50\.00% +1 wrong of 2$"
+# Too few keys for the worst keys; the JSON still has the key's figures
+# (each letter of level 1 is typed by the finger of its name).
+report quilldrift --json | grep -qF "}, \"finger\": \"$target-finger\", \"typed\": 2, \"wrong\": 1, \"error_rate\": 50.00}" ||
+    fail "no 1 wrong of 2 for $target in the JSON"
 expect_report_line quilldrift "^ +1 +2 +- +-$"
 expect_report_line quilldrift "^Highest level reached: 1$"
 report quilldrift --json | grep -q '"program": "quilldrift"' || fail "no JSON report"
 echo "ok: quilldrift's letter race recorded once"
+
+# --- the report's colours: as the terminal's type has them, or as asked -------
+report quilldrift | grep -q $'\e' && fail "colour codes in a pipe"
+report quilldrift --color=always | grep -q $'^\e\\[1mquilldrift progress' ||
+    fail "no colour in a pipe with --color=always"
+rm -f "$E2E_LOGS/raw"
+start_program "$BIN_DIR/quilldrift" --progress
+expect_exit 0
+LC_ALL=C grep -q $'\e\\[1mquilldrift progress' "$E2E_LOGS/raw" || fail "no colour on a terminal with colours"
+rm -f "$E2E_LOGS/raw"
+start_program env TERM=vt100 "$BIN_DIR/quilldrift" --progress
+expect_exit 0
+wait_for "^Highest level reached: 1$"
+expect_never_sent '\033[1m'
+echo "ok: the report's colour follows the terminal and --color"
 
 # --- keyhaven: a session ended on the closing screen ---------------------------
 start_program "$BIN_DIR/keyhaven 2>$E2E_LOGS/keyhaven-errors"

@@ -115,6 +115,42 @@ TEST(CommandLine, ProgressOptionsChooseTheReportOrARunWithoutRecords) {
     }
 }
 
+TEST(CommandLine, ReportOptionsChooseTheRecordsListedAndTheColour) {
+    using progress::ColourChoice;
+    using progress::ReportScope;
+    const struct {
+        std::initializer_list<const char*> arguments;
+        ReportScope scope;
+        std::optional<ColourChoice> colour;
+    } cases[] = {
+        {{"--progress", "--json"}, ReportScope::latest, std::nullopt},
+        {{"--progress", "--json=all"}, ReportScope::all, std::nullopt},
+        {{"--progress", "--json=a"}, ReportScope::all, std::nullopt},
+        // --color as GNU's tools read it: alone it means always.
+        {{"--progress", "--color"}, ReportScope::latest, ColourChoice::always},
+        {{"--progress", "--color=always"}, ReportScope::latest, ColourChoice::always},
+        {{"--progress", "--color=never"}, ReportScope::latest, ColourChoice::never},
+        {{"--progress", "--color=auto"}, ReportScope::latest, ColourChoice::automatic},
+        {{"--progress", "--color=no"}, ReportScope::latest, ColourChoice::never},
+        {{"--progress", "--color=if-tty"}, ReportScope::latest, ColourChoice::automatic},
+        {{"--progress", "--color=al"}, ReportScope::latest, ColourChoice::always},
+        {{"--progress", "--color=n"}, ReportScope::latest, ColourChoice::never},
+        {{"--col=never", "--progress", "--color=au"}, ReportScope::latest, ColourChoice::automatic},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (const char* argument : c.arguments) {
+            name += std::string(argument) + " ";
+        }
+        SCOPED_TRACE(name);
+        const Reading reading = read(game_syntax, c.arguments);
+        EXPECT_FALSE(reading.line.exit_status);
+        EXPECT_EQ(reading.line.options.report_scope, c.scope);
+        EXPECT_EQ(reading.line.options.colour, c.colour);
+        EXPECT_EQ(reading.output + reading.errors, "");
+    }
+}
+
 TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
     const struct {
         const ProgramSyntax& syntax;
@@ -133,6 +169,25 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         {practice_syntax, {"--json", "notes.txt"}, "option '--json' goes only with '--progress'"},
         {practice_syntax, {"--progress", "notes.txt"}, "option '--progress' takes no FILE"},
         {game_syntax, {"--no-history=yes"}, "option '--no-history' doesn't allow an argument"},
+        {game_syntax, {"--json=all"}, "option '--json' goes only with '--progress'"},
+        {game_syntax, {"--color"}, "option '--color' goes only with '--progress'"},
+        {practice_syntax,
+         {"--color=never", "notes.txt"},
+         "option '--color' goes only with '--progress'"},
+        // Arguments that are none of the words, or the beginning of words
+        // of more than one meaning.
+        {game_syntax,
+         {"--progress", "--color=sometimes"},
+         "invalid argument 'sometimes' for '--color' (auto, always or never)"},
+        {game_syntax,
+         {"--progress", "--color=a"},
+         "invalid argument 'a' for '--color' (auto, always or never)"},
+        {game_syntax,
+         {"--progress", "--color="},
+         "invalid argument '' for '--color' (auto, always or never)"},
+        {game_syntax,
+         {"--progress", "--json=every"},
+         "invalid argument 'every' for '--json' (all)"},
         // The first wrong argument ends the reading, even before --help.
         {game_syntax, {"--bogus", "--help"}, "unrecognized option '--bogus'"},
         // What the user typed is shown without its control bytes.
@@ -185,12 +240,17 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                                   (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
-        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
-                                   "    --json", "    --help", "    --version"}) {
+        for (const char* option :
+             {"-q, --quiet", "    --no-history", "    --progress", "    --json",
+              "    --color[=WHEN]", "    --help", "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }
         EXPECT_NE(reading.output.find("Exit status: 0"), std::string::npos);
+        std::istringstream lines(reading.output);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "progress/store/stored_figures.h"
 #include "progress_fixture.h"
 #include "report_checks.h"
+#include "scoped_environment.h"
 
 namespace progress {
 namespace {
@@ -106,6 +107,8 @@ class HostileDatabaseTest : public ProgressFixture {
     }
 
     std::string printed(Program program, ReportFormat format) const {
+        Environment environment;
+        environment.set("TZ", "UTC0");
         ReportSetting setting;
         setting.store = options();
         setting.now = {2024, 5, 1, 12, 0, 0, 0};

@@ -173,6 +173,10 @@ TEST_F(ProgressStoreTest, BestScoresAreKeptPerLevelAndSkillLevel) {
     RaceRecord other = word_race(80, 30, {2024, 4, 30, 11, 0, 0, 0});
     other.level = 5;
     other.skill_level = SkillLevel::advanced;
+    for (int i = 0; i < 10; ++i) {  // keys enough for a race that is not short
+        other.keys.came_up('k');
+        other.keys.typed_right('k');
+    }
     write_record(options(), other);
     const History h = history(Program::quilldrift);
     ASSERT_EQ(h.best_scores.size(), 2u);
@@ -191,11 +195,11 @@ TEST_F(ProgressStoreTest, TheBestAccuracyIsTheHighestWhicheverCameFirst) {
         TearDown();
         SetUp();
         SessionRecord better = session(20, {2024, 4, 29, 8, 0, 0, 0});
-        better.keystrokes = 10;
+        better.keystrokes = 100;
         better.errors = 1;
         better.accuracy = 90;
         SessionRecord worse = session(20, {2024, 4, 30, 8, 0, 0, 0});
-        worse.keystrokes = 10;
+        worse.keystrokes = 100;
         worse.errors = 5;
         worse.accuracy = 50;
         write_record(options(), better_first ? better : worse);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ inline void expect_golden(const std::string& name, const std::string& actual) {
     ASSERT_TRUE(in) << golden_path(name) << " is missing (UPDATE_GOLDEN=1 writes it)";
     const std::string expected{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(actual, expected) << "golden file " << name;
+}
+
+// The UTC offset of Central European Summer Time for every record time, so
+// that JSON outputs do not depend on the zone of the machine.
+inline std::optional<int> two_hours_east(std::string_view) {
+    return 120;
 }
 
 // What keeps `text` from being UTF-8 of whole characters with no control

@@ -11,35 +11,10 @@
 #include <cstdlib>
 
 #include "progress_fixture.h"
+#include "scoped_environment.h"
 
 namespace progress {
 namespace {
-
-// Sets environment variables for one test and puts them back after it.
-class Environment {
-  public:
-    void set(const char* name, const char* value) {
-        const char* before = std::getenv(name);
-        m_saved.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~Environment() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second) {
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                ::unsetenv(it->first.c_str());
-            }
-        }
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 // A terminal for the report to print on: the slave side of a pty.
 class Terminal {
@@ -62,12 +37,20 @@ class Terminal {
     std::FILE* m_stream = nullptr;
 };
 
+// Terminal types as their terminfo entries have them: xterm with colours,
+// vt100 without.
+bool has_colours(const char* term) {
+    return std::string_view(term) == "xterm";
+}
+
 TEST(TextStyle, ColourOnlyOnATerminalWithoutNoColourAndBlocksOnlyInUtf8) {
     Terminal terminal;
     ASSERT_TRUE(terminal.stream());
     std::FILE* file = std::tmpfile();
+    using enum ColourChoice;
     const struct {
         const char* name;
+        ColourChoice choice;
         std::FILE* out;
         const char* no_colour;
         const char* term;
@@ -75,17 +58,30 @@ TEST(TextStyle, ColourOnlyOnATerminalWithoutNoColourAndBlocksOnlyInUtf8) {
         Colouring colouring;
         console::Charset charset;
     } cases[] = {
-        {"terminal", terminal.stream(), nullptr, "xterm", "C.UTF-8", Colouring::ansi,
+        {"terminal", automatic, terminal.stream(), nullptr, "xterm", "C.UTF-8", Colouring::ansi,
          console::Charset::utf8},
-        {"file", file, nullptr, "xterm", "C.UTF-8", Colouring::none, console::Charset::utf8},
-        {"NO_COLOR set", terminal.stream(), "1", "xterm", "C.UTF-8", Colouring::none,
+        {"file", automatic, file, nullptr, "xterm", "C.UTF-8", Colouring::none,
          console::Charset::utf8},
-        {"NO_COLOR empty", terminal.stream(), "", "xterm", "C.UTF-8", Colouring::ansi,
+        {"NO_COLOR set", automatic, terminal.stream(), "1", "xterm", "C.UTF-8", Colouring::none,
          console::Charset::utf8},
-        {"dumb terminal", terminal.stream(), nullptr, "dumb", "C.UTF-8", Colouring::none,
+        {"NO_COLOR empty", automatic, terminal.stream(), "", "xterm", "C.UTF-8", Colouring::ansi,
          console::Charset::utf8},
-        {"C locale", terminal.stream(), nullptr, "xterm", "C", Colouring::ansi,
+        {"dumb terminal", automatic, terminal.stream(), nullptr, "dumb", "C.UTF-8", Colouring::none,
+         console::Charset::utf8},
+        {"C locale", automatic, terminal.stream(), nullptr, "xterm", "C", Colouring::ansi,
          console::Charset::ascii},
+        // Regression: a terminal without colours was sent colour codes.
+        {"a terminal without colours", automatic, terminal.stream(), nullptr, "vt100", "C.UTF-8",
+         Colouring::none, console::Charset::utf8},
+        {"no TERM", automatic, terminal.stream(), nullptr, nullptr, "C.UTF-8", Colouring::none,
+         console::Charset::utf8},
+        // --color=always for a pager, whatever the output and NO_COLOR.
+        {"always into a file", always, file, nullptr, "vt100", "C.UTF-8", Colouring::ansi,
+         console::Charset::utf8},
+        {"always with NO_COLOR", always, file, "1", "xterm", "C.UTF-8", Colouring::ansi,
+         console::Charset::utf8},
+        {"never on a terminal", never, terminal.stream(), nullptr, "xterm", "C.UTF-8",
+         Colouring::none, console::Charset::utf8},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -93,7 +89,7 @@ TEST(TextStyle, ColourOnlyOnATerminalWithoutNoColourAndBlocksOnlyInUtf8) {
         environment.set("NO_COLOR", row.no_colour);
         environment.set("TERM", row.term);
         environment.set("LC_ALL", row.locale);
-        const TextStyle style = text_style_for(row.out);
+        const TextStyle style = text_style_for(row.out, row.choice, has_colours);
         EXPECT_EQ(style.colouring, row.colouring);
         EXPECT_EQ(style.charset, row.charset);
     }
@@ -153,9 +149,9 @@ TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
 
     const auto [race_status, races] = printed(Program::quilldrift, ReportFormat::text);
     EXPECT_EQ(race_status, 0);
-    EXPECT_NE(races.find("quilldrift progress: 1 race since 04-30-2024"), std::string::npos)
+    EXPECT_NE(races.find("quilldrift progress: 1 race since 2024-04-30"), std::string::npos)
         << races;
-    EXPECT_NE(races.find("04-30 18:05  L2  score 12"), std::string::npos) << races;
+    EXPECT_NE(races.find("04-30 18:05 * L2  score 12"), std::string::npos) << races;
     EXPECT_NE(races.find("typed `h` for `g`: 1 time"), std::string::npos) << races;
     EXPECT_EQ(races.find("`r`"), std::string::npos) << "keyhaven's keys stay in its report";
 

@@ -86,6 +86,13 @@ History quilldrift_history() {
                      {3, SkillLevel::beginning, 80},
                      {12, SkillLevel::advanced, 140}};
     h.highest_level = 12;
+    h.today = "2024-05-01";
+    h.days = {{"2024-02-11", 3, 0, 90, 120, 12, {12, 14}},
+              {"2024-02-13", 4, 1, 120, 150, 9, {15}},
+              {"2024-03-04", 6, 0, 180, 300, 15, {16, 17, 20}},
+              {"2024-04-29", 2, 0, 60, 100, 10, {18}},
+              {"2024-04-30", 2, 0, 60, 80, 4, {22}},
+              {"2024-05-01", 1, 0, 30, 60, 0, {31}}};
     shade_keys(h);
     return h;
 }
@@ -99,8 +106,14 @@ History keyhaven_history() {
     h.latest = {practice("2024-04-28T20:10:00", 18.5f, 62.5f, 40),
                 practice("2024-04-30T20:00:00", 0, 0, 0),
                 practice("2024-05-01T08:30:00", 27.25f, 96.67f, 300)};
+    h.latest[0].short_record = true;
+    h.latest[1].short_record = true;
     h.best_speed = h.latest[2];
     h.best_accuracy = h.latest[2];
+    h.today = "2024-05-01";
+    h.days = {{"2024-04-28", 1, 1, 95, 0, 0, {}},
+              {"2024-04-30", 1, 1, 95, 0, 0, {}},
+              {"2024-05-01", 1, 0, 95, 300, 30, {27.25f}}};
     typed(h, 't', 60, 1);
     typed(h, 'h', 59, 0);
     typed(h, 130, 3, 2);  // é, on no key of the layout
@@ -129,8 +142,9 @@ TEST(ReportGolden, KeyhavenInColour) {
 }
 
 TEST(ReportGolden, BothAsJson) {
-    expect_golden("quilldrift.json", render_json(build_report(quilldrift_history())));
-    expect_golden("keyhaven.json", render_json(build_report(keyhaven_history())));
+    expect_golden("quilldrift.json",
+                  render_json(build_report(quilldrift_history()), two_hours_east));
+    expect_golden("keyhaven.json", render_json(build_report(keyhaven_history()), two_hours_east));
 }
 
 TEST(Report, AnEmptyHistoryIsOneLineInTextAndEmptyListsInJson) {
@@ -140,7 +154,7 @@ TEST(Report, AnEmptyHistoryIsOneLineInTextAndEmptyListsInJson) {
     EXPECT_EQ(render_text(build_report(empty), colour),
               "No progress recorded yet for quilldrift.\n");
     const std::string json = render_json(build_report(empty));
-    EXPECT_NE(json.find("\"sessions\": 0,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"races\": 0,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"latest\": [],"), std::string::npos) << json;
     EXPECT_NE(json.find("\"best_speed\": null,"), std::string::npos) << json;
 }
