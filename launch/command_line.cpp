@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -23,43 +24,58 @@ namespace {
 
 enum class OptionKind { setting, help, version };
 
-// One option: its names, and what it does to the run (a setting's `apply`;
-// none of them takes an argument).
+// One option: its names, the name of its argument (empty for none), and
+// what it does to the run (a setting's `apply`, given the argument).
 struct OptionRow {
     std::string_view long_name;  // a literal, so that getopt_long finds its end
     char short_name;             // '\0' for none
+    std::string_view argument_name;
     OptionKind kind;
-    void (*apply)(ProgramOptions& options);
+    void (*apply)(ProgramOptions& options, std::string_view argument);
+    // Lines of --help, which may break at "\n".
     std::string_view help;
 };
 
-void set_quiet(ProgramOptions& options) {
+void set_quiet(ProgramOptions& options, std::string_view) {
     options.sound = Sound::quiet;
 }
 
-void set_no_history(ProgramOptions& options) {
+void set_no_history(ProgramOptions& options, std::string_view) {
     options.recording = Recording::off;
 }
 
-void set_progress(ProgramOptions& options) {
+void set_progress(ProgramOptions& options, std::string_view) {
     options.run = RunKind::progress_report;
 }
 
-void set_json(ProgramOptions& options) {
+void set_json(ProgramOptions& options, std::string_view) {
     options.report_format = progress::ReportFormat::json;
 }
 
+void set_class(ProgramOptions& options, std::string_view folder) {
+    options.class_folder = std::filesystem::path(folder);
+}
+
+void set_student(ProgramOptions& options, std::string_view login) {
+    options.student = std::string(login);
+}
+
 constexpr std::array option_table{
-    OptionRow{"quiet", 'q', OptionKind::setting, set_quiet,
+    OptionRow{"quiet", 'q', "", OptionKind::setting, set_quiet,
               "play no tones and ring no terminal bell"},
-    OptionRow{"no-history", '\0', OptionKind::setting, set_no_history,
+    OptionRow{"no-history", '\0', "", OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
-    OptionRow{"progress", '\0', OptionKind::setting, set_progress,
-              "print your progress (speed, accuracy, keys missed) and end"},
-    OptionRow{"json", '\0', OptionKind::setting, set_json,
+    OptionRow{"progress", '\0', "", OptionKind::setting, set_progress,
+              "print your progress (speed, accuracy, keys missed)"},
+    OptionRow{"json", '\0', "", OptionKind::setting, set_json,
               "with --progress: write the same figures as JSON"},
-    OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},
-    OptionRow{"version", '\0', OptionKind::version, nullptr,
+    OptionRow{"class", '\0', "DIR", OptionKind::setting, set_class,
+              "copy every record into the class folder DIR and play\n"
+              "for its SCORE.DTA; with --progress: the class's report"},
+    OptionRow{"student", '\0', "LOGIN", OptionKind::setting, set_student,
+              "with --progress: the report of the class's student LOGIN"},
+    OptionRow{"help", '\0', "", OptionKind::help, nullptr, "show this help and end"},
+    OptionRow{"version", '\0', "", OptionKind::version, nullptr,
               "show the version and the licence and end"},
 };
 
@@ -96,7 +112,9 @@ std::string short_options() {
 std::array<option, option_table.size() + 1> long_options() {
     std::array<option, option_table.size() + 1> options{};  // ends with a row of zeros
     for (std::size_t index = 0; index < option_table.size(); ++index) {
-        options[index] = {option_table[index].long_name.data(), no_argument, nullptr,
+        const OptionRow& row = option_table[index];
+        options[index] = {row.long_name.data(),
+                          row.argument_name.empty() ? no_argument : required_argument, nullptr,
                           option_value(index)};
     }
     return options;
@@ -110,10 +128,21 @@ std::size_t printable_length(std::string_view text) {
     return character && !console::is_control(character->code_point) ? character->length : 0;
 }
 
-// "-q, --quiet" or "    --help".
+// "-q, --quiet", "    --help" or "    --class=DIR".
 std::string option_names(const OptionRow& row) {
     const std::string names = row.short_name ? std::string("-") + row.short_name + ", " : "    ";
-    return names + "--" + std::string(row.long_name);
+    const std::string argument =
+        row.argument_name.empty() ? "" : "=" + std::string(row.argument_name);
+    return names + "--" + std::string(row.long_name) + argument;
+}
+
+// The help's lines after the first, under its first.
+std::string help_text(std::string_view help, std::size_t column) {
+    std::string text;
+    for (const char character : help) {
+        text += character == '\n' ? "\n" + std::string(column, ' ') : std::string(1, character);
+    }
+    return text;
 }
 
 std::string usage_line(const ProgramSyntax& syntax) {
@@ -132,9 +161,11 @@ void print_help(const ProgramSyntax& syntax, std::ostream& output) {
     }
     for (const OptionRow& row : option_table) {
         const std::string names = option_names(row);
-        output << "  " << names << std::string(width - names.size() + 2, ' ') << row.help << "\n";
+        output << "  " << names << std::string(width - names.size() + 2, ' ')
+               << help_text(row.help, width + 4) << "\n";
     }
-    output << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
+    output << "\n" << class_variable << "=DIR names the class folder when --class does not.\n"
+           << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
               "2 for a wrong command line or a terminal that cannot be used, 128 and the\n"
               "number of a signal that ends the program.\n"
               "Keys, files and more: man 6 "
@@ -151,8 +182,8 @@ void print_version(const ProgramSyntax& syntax, std::ostream& output) {
 class Reader {
   public:
     Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-           std::ostream& output, std::ostream& errors)
-        : m_syntax(syntax), m_output(output), m_errors(errors) {
+           std::ostream& output, std::ostream& errors, const char* class_folder)
+        : m_syntax(syntax), m_output(output), m_errors(errors), m_class_variable(class_folder) {
         m_argv.push_back(const_cast<char*>(m_program.c_str()));
         // getopt_long may reorder these pointers, and never writes the texts.
         for (const char* argument : arguments) {
@@ -167,7 +198,13 @@ class Reader {
             take_operands();
         }
         if (!m_result.exit_status) {
+            check_class_folder();
+        }
+        if (!m_result.exit_status) {
             check_progress_report();
+        }
+        if (!m_result.exit_status) {
+            choose_report();
         }
         return m_result;
     }
@@ -211,12 +248,14 @@ class Reader {
     std::string refusal() const {
         if (optopt == 0) {
             const std::string_view argument = m_argv[static_cast<std::size_t>(optind - 1)];
-            return "unrecognized option " + quoted(argument.substr(0, argument.find('=')));
+            return "unrecognized option " + launch::quoted(argument.substr(0, argument.find('=')));
         }
         if (const OptionRow* row = row_of(optopt)) {
-            return "option '--" + std::string(row->long_name) + "' doesn't allow an argument";
+            const std::string option = "option '--" + std::string(row->long_name) + "' ";
+            return option + (row->argument_name.empty() ? "doesn't allow an argument"
+                                                        : "requires an argument");
         }
-        return "invalid option -- " + quoted(std::string(1, static_cast<char>(optopt)));
+        return "invalid option -- " + launch::quoted(std::string(1, static_cast<char>(optopt)));
     }
 
     void act(const OptionRow& row) {
@@ -228,7 +267,7 @@ class Reader {
                 print_version(m_syntax, m_output);
                 return end_after_output();
             case OptionKind::setting:
-                return row.apply(m_result.options);
+                return row.apply(m_result.options, optarg != nullptr ? optarg : "");
         }
     }
 
@@ -247,10 +286,23 @@ class Reader {
     void take_operands() {
         const std::size_t allowed = m_syntax.operand_name.empty() ? 0 : 1;
         if (m_operands.size() > allowed) {
-            return usage_error("extra operand " + quoted(m_operands[allowed]));
+            return usage_error("extra operand " + launch::quoted(m_operands[allowed]));
         }
         if (!m_operands.empty()) {
             m_result.options.operand = m_operands.front();
+        }
+    }
+
+    // The option names a folder; the variable, when the option is not
+    // there, names one unless it is empty.
+    void check_class_folder() {
+        ProgramOptions& options = m_result.options;
+        m_class_option = options.class_folder.has_value();
+        if (m_class_option && options.class_folder->empty()) {
+            return usage_error("option '--class' needs the name of a folder");
+        }
+        if (!m_class_option && m_class_variable != nullptr && m_class_variable[0] != '\0') {
+            options.class_folder = std::filesystem::path(m_class_variable);
         }
     }
 
@@ -262,8 +314,38 @@ class Reader {
         if (!report && options.report_format == progress::ReportFormat::json) {
             return usage_error("option '--json' goes only with '--progress'");
         }
+        if (!report && options.student) {
+            return usage_error("option '--student' goes only with '--progress'");
+        }
         if (report && options.operand) {
-            usage_error("option '--progress' takes no " + std::string(m_syntax.operand_name));
+            return usage_error("option '--progress' takes no " +
+                               std::string(m_syntax.operand_name));
+        }
+        if (options.student) {
+            check_student(*options.student);
+        }
+    }
+
+    // A login names a file in the class folder, never a path beyond it.
+    void check_student(const std::string& login) {
+        if (login.empty() || login.front() == '.' || login.find('/') != std::string::npos) {
+            return usage_error("option '--student' needs a login, not " + launch::quoted(login));
+        }
+        if (!m_result.options.class_folder) {
+            usage_error("option '--student' needs a class folder: '--class' or " +
+                        std::string(class_variable));
+        }
+    }
+
+    void choose_report() {
+        ProgramOptions& options = m_result.options;
+        if (options.run != RunKind::progress_report) {
+            return;
+        }
+        if (options.student) {
+            options.run = RunKind::student_report;
+        } else if (m_class_option) {
+            options.run = RunKind::class_report;
         }
     }
 
@@ -279,6 +361,8 @@ class Reader {
     std::string m_program{m_syntax.program_name};
     std::vector<char*> m_argv;
     std::vector<std::string> m_operands;
+    const char* m_class_variable;
+    bool m_class_option = false;
     CommandLine m_result;
 };
 
@@ -303,14 +387,15 @@ std::string quoted(std::string_view text) {
 }
 
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-                              std::ostream& output, std::ostream& errors) {
-    return Reader(syntax, arguments, output, errors).read();
+                              std::ostream& output, std::ostream& errors,
+                              const char* class_folder) {
+    return Reader(syntax, arguments, output, errors, class_folder).read();
 }
 
 CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv) {
     const char* const* arguments = argv + 1;
     return read_command_line(syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout,
-                             std::cerr);
+                             std::cerr, std::getenv(class_variable));
 }
 
 }  // namespace launch
