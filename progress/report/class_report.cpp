@@ -62,7 +62,12 @@ int print_class_report(Program program, ReportFormat format, const std::filesyst
 
 int print_student_report(Program program, ReportFormat format, const std::filesystem::path& folder,
                          std::string_view login, std::FILE* out, std::FILE* errors) {
-    ReportSetting setting = setting_for(out);
+    return print_student_report(program, format, folder, login, setting_for(out), out, errors);
+}
+
+int print_student_report(Program program, ReportFormat format, const std::filesystem::path& folder,
+                         std::string_view login, ReportSetting setting, std::FILE* out,
+                         std::FILE* errors) {
     setting.store.file = class_copy_path(folder, login);
     struct stat status {};
     if (::lstat(setting.store.file.c_str(), &status) != 0) {

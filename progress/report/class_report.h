@@ -32,4 +32,10 @@ int print_class_report(Program program, ReportFormat format, const std::filesyst
 int print_student_report(Program program, ReportFormat format, const std::filesystem::path& folder,
                          std::string_view login, std::FILE* out, std::FILE* errors = stderr);
 
+// The same with the moment and the text style given (the file of
+// `setting.store` is the student's).
+int print_student_report(Program program, ReportFormat format, const std::filesystem::path& folder,
+                         std::string_view login, ReportSetting setting, std::FILE* out,
+                         std::FILE* errors);
+
 }  // namespace progress

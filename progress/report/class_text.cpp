@@ -20,8 +20,7 @@ constexpr std::size_t longest_login_column = 12;
 enum class Align { right, left };
 
 // One column: its heading, its width and where its text stands. The
-// figures stand right of their column, the focus keys left, after two
-// blanks.
+// figures stand right of their column, the focus keys left, after a blank.
 struct Column {
     std::string_view heading;
     std::size_t width;
@@ -33,13 +32,13 @@ constexpr std::array<Column, column_count> columns = {{
     {"sess.", 6},
     {"min", 5},
     {"sess.", 6},
-    {"min", 6},
-    {"latest", 7},
+    {"min", 5},
+    {"last", 6},
     {"best", 5},
     {"accuracy", 9},
     {"level", 6},
     {"score", 6},
-    {"focus keys", 12, Align::left},
+    {"focus keys", 11, Align::left},
     {"streak", 7},
 }};
 
@@ -68,13 +67,22 @@ std::string figure_text(std::optional<double> value) {
     return format(rounded == std::floor(rounded) ? "%.0f" : "%.1f", rounded);
 }
 
+// Words per minute in whole words, as the game shows them.
+std::string speed_text(std::optional<double> value) {
+    return value ? format("%.0f", *value) : "-";
+}
+
 std::string accuracy_text(std::optional<double> accuracy) {
     return accuracy ? format("%.2f%%", *accuracy) : "-";
 }
 
+std::optional<double> optional_double(std::optional<float> value) {
+    return value ? std::optional<double>(*value) : std::nullopt;
+}
+
 std::string cell(std::string_view text, const Column& column) {
     if (column.align == Align::left) {
-        return "  " + pad(text, column.width - 2);
+        return " " + pad(text, column.width - 1);
     }
     const std::size_t shown = columns_of(text);
     return std::string(shown < column.width ? column.width - shown : 1, ' ') + std::string(text);
@@ -147,8 +155,9 @@ std::string student_line(const StudentRow& row, std::size_t width, console::Char
     };
     return line(shown_login(row.login, charset),
                 {number(row.sessions_this_week), number(row.minutes_this_week),
-                 number(row.sessions), number(row.minutes), optional(row.latest_words_per_minute),
-                 optional(row.best_words_per_minute), accuracy_text(row.accuracy),
+                 number(row.sessions), number(row.minutes),
+                 speed_text(optional_double(row.latest_words_per_minute)),
+                 speed_text(optional_double(row.best_words_per_minute)), accuracy_text(row.accuracy),
                  optional(row.highest_level), optional(row.best_score),
                  row.focus_keys ? shown_text(*row.focus_keys, charset) : "-",
                  number(row.streak_days)},
@@ -159,7 +168,7 @@ std::string median_line(const ClassMedians& m, std::size_t width) {
     return line("median",
                 {figure_text(m.sessions_this_week), figure_text(m.minutes_this_week),
                  figure_text(m.sessions), figure_text(m.minutes),
-                 figure_text(m.latest_words_per_minute), figure_text(m.best_words_per_minute),
+                 speed_text(m.latest_words_per_minute), speed_text(m.best_words_per_minute),
                  accuracy_text(m.accuracy), figure_text(m.highest_level),
                  figure_text(m.best_score), "", figure_text(m.streak_days)},
                 width);
@@ -167,7 +176,7 @@ std::string median_line(const ClassMedians& m, std::size_t width) {
 
 constexpr std::string_view column_key =
     "sess.: races and practice sessions; min: minutes of typing, a race counted as\n"
-    "its 30 seconds; words/min: of the latest race or session, and the best;\n"
+    "its 30 seconds; words/min: of the last race or session, and the best;\n"
     "accuracy: of every key typed; quilldrift: the highest level and the best score\n"
     "on it; streak: days in a row with practice, up to today.\n";
 
