@@ -314,5 +314,37 @@ TEST(ClassCopyLog, EachRecordGoesToBothAndEachFailsAlone) {
     }
 }
 
+// A log that writes through the wait it is given, as the database's does.
+class WaitingLog final : public ProgressLog {
+  public:
+    std::optional<SaveFailure> failure() const override { return std::nullopt; }
+    int kept = 0;
+
+  private:
+    void keep(const RaceRecord&, const FileWait& wait) override { through(wait); }
+    void keep(const SessionRecord&, const FileWait& wait) override { through(wait); }
+    void through(const FileWait& wait) {
+        wait(std::make_shared<console::FileTask<std::function<void()>>>([this] { ++kept; }));
+    }
+};
+
+// Each of the two writes is waited for on its own, through the screen's
+// wait, so that the stop signals end either.
+TEST(ClassCopyLog, EachWriteGoesThroughTheWaitItIsGiven) {
+    WaitingLog own;
+    WaitingLog copy;
+    ClassCopyLog log(own, copy);
+    int waits = 0;
+    const FileWait wait = [&waits](const std::shared_ptr<console::FileWork>& work) {
+        ++waits;
+        work->run();
+    };
+    log.record(a_race(), wait);
+    log.record(a_session(), wait);
+    EXPECT_EQ(waits, 4);
+    EXPECT_EQ(own.kept, 2);
+    EXPECT_EQ(copy.kept, 2);
+}
+
 }  // namespace
 }  // namespace progress
