@@ -164,7 +164,8 @@ void print_help(const ProgramSyntax& syntax, std::ostream& output) {
         output << "  " << names << std::string(width - names.size() + 2, ' ')
                << help_text(row.help, width + 4) << "\n";
     }
-    output << "\n" << class_variable << "=DIR names the class folder when --class does not.\n"
+    output << "\n"
+           << class_variable << "=DIR names the class folder when --class does not.\n"
            << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
               "2 for a wrong command line or a terminal that cannot be used, 128 and the\n"
               "number of a signal that ends the program.\n"

@@ -49,8 +49,7 @@ std::string student(const StudentRow& row) {
         .add("latest_words_per_minute", number(row.latest_words_per_minute))
         .add("best_words_per_minute", number(row.best_words_per_minute))
         .add("accuracy", rate(row.accuracy))
-        .add("highest_level",
-             row.highest_level ? number(std::int64_t{*row.highest_level}) : "null")
+        .add("highest_level", row.highest_level ? number(std::int64_t{*row.highest_level}) : "null")
         .add("best_score", number(row.best_score))
         .add("focus_keys", row.focus_keys ? json_string(*row.focus_keys) : "null")
         .add("streak_days", number(row.streak_days))
@@ -92,8 +91,7 @@ std::string member(std::string_view name, const std::string& value, bool last = 
 std::string render_class_json(const ClassReport& report) {
     return "{\n" + member("class_folder", json_string(report.folder)) +
            member("week_start", json_string(report.week_start.substr(0, 10))) +
-           member("students", students(report.rows)) +
-           member("medians", medians(report.medians)) +
+           member("students", students(report.rows)) + member("medians", medians(report.medians)) +
            member("unreadable_files", number(report.unreadable_files), true) + "}\n";
 }
 

@@ -72,9 +72,9 @@ int print_student_report(Program program, ReportFormat format, const std::filesy
     struct stat status {};
     if (::lstat(setting.store.file.c_str(), &status) != 0) {
         const int error = errno;
-        return fail(program, errors, "the progress report",
-                    console::shortened_path(setting.store.file.string()) + ": " +
-                        std::strerror(error));
+        return fail(
+            program, errors, "the progress report",
+            console::shortened_path(setting.store.file.string()) + ": " + std::strerror(error));
     }
     return print_progress_report(program, format, setting, out, errors);
 }

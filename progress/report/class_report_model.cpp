@@ -47,8 +47,9 @@ StudentRow row_of(const StudentFigures& figures, const console::LocalTime& now) 
 }
 
 // The median of one figure, read from each row by `figure`.
-std::optional<double> median(const std::vector<StudentRow>& rows,
-                             const std::function<std::optional<double>(const StudentRow&)>& figure) {
+std::optional<double> median(
+    const std::vector<StudentRow>& rows,
+    const std::function<std::optional<double>(const StudentRow&)>& figure) {
     std::vector<double> values;
     for (const StudentRow& row : rows) {
         if (const std::optional<double> value = figure(row)) {

@@ -153,25 +153,24 @@ std::string student_line(const StudentRow& row, std::size_t width, console::Char
     const auto optional = [](auto value) {
         return value ? figure_text(static_cast<double>(*value)) : std::string("-");
     };
-    return line(shown_login(row.login, charset),
-                {number(row.sessions_this_week), number(row.minutes_this_week),
-                 number(row.sessions), number(row.minutes),
-                 speed_text(optional_double(row.latest_words_per_minute)),
-                 speed_text(optional_double(row.best_words_per_minute)), accuracy_text(row.accuracy),
-                 optional(row.highest_level), optional(row.best_score),
-                 row.focus_keys ? shown_text(*row.focus_keys, charset) : "-",
-                 number(row.streak_days)},
-                width);
+    return line(
+        shown_login(row.login, charset),
+        {number(row.sessions_this_week), number(row.minutes_this_week), number(row.sessions),
+         number(row.minutes), speed_text(optional_double(row.latest_words_per_minute)),
+         speed_text(optional_double(row.best_words_per_minute)), accuracy_text(row.accuracy),
+         optional(row.highest_level), optional(row.best_score),
+         row.focus_keys ? shown_text(*row.focus_keys, charset) : "-", number(row.streak_days)},
+        width);
 }
 
 std::string median_line(const ClassMedians& m, std::size_t width) {
-    return line("median",
-                {figure_text(m.sessions_this_week), figure_text(m.minutes_this_week),
-                 figure_text(m.sessions), figure_text(m.minutes),
-                 speed_text(m.latest_words_per_minute), speed_text(m.best_words_per_minute),
-                 accuracy_text(m.accuracy), figure_text(m.highest_level),
-                 figure_text(m.best_score), "", figure_text(m.streak_days)},
-                width);
+    return line(
+        "median",
+        {figure_text(m.sessions_this_week), figure_text(m.minutes_this_week),
+         figure_text(m.sessions), figure_text(m.minutes), speed_text(m.latest_words_per_minute),
+         speed_text(m.best_words_per_minute), accuracy_text(m.accuracy),
+         figure_text(m.highest_level), figure_text(m.best_score), "", figure_text(m.streak_days)},
+        width);
 }
 
 constexpr std::string_view column_key =

@@ -22,8 +22,7 @@ std::optional<std::string> login_of_this_user() {
     return entry->pw_name;
 }
 
-std::filesystem::path class_copy_path(const std::filesystem::path& folder,
-                                      std::string_view login) {
+std::filesystem::path class_copy_path(const std::filesystem::path& folder, std::string_view login) {
     return folder / (std::string(login) + std::string(class_copy_ending));
 }
 

@@ -158,8 +158,7 @@ std::vector<fs::path> student_files(const fs::path& folder) {
         }
     }
     if (error) {
-        throw StoreError("cannot read the class folder " + folder.string() + ": " +
-                             error.message(),
+        throw StoreError("cannot read the class folder " + folder.string() + ": " + error.message(),
                          Retry::never);
     }
     std::sort(files.begin(), files.end());

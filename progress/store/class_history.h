@@ -49,7 +49,7 @@ struct StudentFigures {
 
 struct ClassHistory {
     std::filesystem::path folder;
-    std::string week_start;  // a record time: the first moment of this week's Monday
+    std::string week_start;                // a record time: the first moment of this week's Monday
     std::vector<StudentFigures> students;  // in byte order of the logins
     std::int64_t unreadable_files = 0;
 };

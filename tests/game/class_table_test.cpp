@@ -49,7 +49,7 @@ class ClassTableTest : public GameTest {
 TEST_F(ClassTableTest, TheClassFoldersTableWhenTheCurrentFolderHasNone) {
     struct Case {
         const char* label;
-        std::vector<std::string> here;   // tables in the current folder
+        std::vector<std::string> here;  // tables in the current folder
         std::vector<std::string> class_tables;
         bool class_folder_given;
         std::string written;  // "here/", "class/" or "own/" and the name
@@ -79,7 +79,9 @@ TEST_F(ClassTableTest, TheClassFoldersTableWhenTheCurrentFolderHasNone) {
         state.class_folder = c.class_folder_given ? class_folder() : fs::path();
         finish();
         const std::string place = c.written.substr(0, c.written.find('/'));
-        const fs::path folder = place == "here" ? here() : place == "class" ? class_folder() : own();
+        const fs::path folder = place == "here"    ? here()
+                                : place == "class" ? class_folder()
+                                                   : own();
         const fs::path written = folder / fs::path(c.written).filename();
         EXPECT_EQ(file_bytes(written), with_anna);
         for (const std::string& name : c.class_tables) {

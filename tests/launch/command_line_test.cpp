@@ -208,8 +208,8 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
         for (const char* option :
-             {"-q, --quiet", "    --no-history", "    --progress", "    --json",
-              "    --class=DIR", "    --student=LOGIN", "    --help", "    --version"}) {
+             {"-q, --quiet", "    --no-history", "    --progress", "    --json", "    --class=DIR",
+              "    --student=LOGIN", "    --help", "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }
@@ -236,21 +236,45 @@ TEST(CommandLine, ClassFolderFromTheOptionOrElseTheVariable) {
     } cases[] = {
         {"neither", {}, nullptr, std::nullopt, std::nullopt, RunKind::program},
         {"the option", {"--class", "/srv/7b"}, nullptr, "/srv/7b", std::nullopt, RunKind::program},
-        {"the option with =", {"--class=/srv/7b"}, nullptr, "/srv/7b", std::nullopt,
+        {"the option with =",
+         {"--class=/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         std::nullopt,
          RunKind::program},
         {"a unique beginning", {"--cl", "7b"}, nullptr, "7b", std::nullopt, RunKind::program},
         {"the variable", {}, "/srv/lab", "/srv/lab", std::nullopt, RunKind::program},
-        {"the option wins", {"--class", "/srv/7b"}, "/srv/lab", "/srv/7b", std::nullopt,
+        {"the option wins",
+         {"--class", "/srv/7b"},
+         "/srv/lab",
+         "/srv/7b",
+         std::nullopt,
          RunKind::program},
         {"an empty variable names none", {}, "", std::nullopt, std::nullopt, RunKind::program},
-        {"the class's report", {"--progress", "--class", "/srv/7b"}, nullptr, "/srv/7b",
-         std::nullopt, RunKind::class_report},
-        {"the variable alone: the own report", {"--progress"}, "/srv/lab", "/srv/lab",
-         std::nullopt, RunKind::progress_report},
-        {"a student's report", {"--progress", "--student", "ann", "--class", "/srv/7b"}, nullptr,
-         "/srv/7b", "ann", RunKind::student_report},
-        {"a student of the variable's class", {"--progress", "--student=ann"}, "/srv/lab",
-         "/srv/lab", "ann", RunKind::student_report},
+        {"the class's report",
+         {"--progress", "--class", "/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         std::nullopt,
+         RunKind::class_report},
+        {"the variable alone: the own report",
+         {"--progress"},
+         "/srv/lab",
+         "/srv/lab",
+         std::nullopt,
+         RunKind::progress_report},
+        {"a student's report",
+         {"--progress", "--student", "ann", "--class", "/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         "ann",
+         RunKind::student_report},
+        {"a student of the variable's class",
+         {"--progress", "--student=ann"},
+         "/srv/lab",
+         "/srv/lab",
+         "ann",
+         RunKind::student_report},
     };
     for (const ProgramSyntax* syntax : {&game_syntax, &practice_syntax}) {
         for (const auto& c : cases) {
@@ -286,7 +310,8 @@ TEST(CommandLine, ClassOptionsRefusedAreOneLineAndTheHint) {
         {{"--progress", "--student", "../../home/ann/x"},
          "/srv/lab",
          "option '--student' needs a login, not '../../home/ann/x'"},
-        {{"--progress", "--student", ".hidden"}, "/srv/lab",
+        {{"--progress", "--student", ".hidden"},
+         "/srv/lab",
          "option '--student' needs a login, not '.hidden'"},
         {{"--progress", "--student="}, "/srv/lab", "option '--student' needs a login, not ''"},
         {{"--progress", "--student"}, "/srv/lab", "option '--student' requires an argument"},
