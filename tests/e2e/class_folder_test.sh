@@ -151,7 +151,8 @@ chmod 755 "$E2E_ROOT"
 lab="$E2E_ROOT/lab/7b"
 mkdir -p "$(dirname "$lab")"
 
-# The recipe of the README, as the teacher's (and root's) commands.
+# The recipe of the README, as the teacher's (and root's) commands, with a
+# table of level-0 results, which every result passes.
 install -d -o "$teacher" -g "$class_group" -m 3770 "$lab"
 low_table >"$lab/SCORE.DTA"
 chown "$teacher:$class_group" "$lab/SCORE.DTA"
