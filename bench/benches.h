@@ -45,6 +45,8 @@ void bench_pace_loaded(const Settings& settings, Samples& samples);
 
 // `keyhaven --progress` on a database of 10,000 practice sessions.
 void bench_progress_report(const Settings& settings, Samples& samples);
+// `keyhaven --progress --class DIR` on 500 students' files of 200 sessions.
+void bench_class_report(const Settings& settings, Samples& samples);
 
 // keyhaven's peak resident set with a 1 GB practice file beside the one
 // with the delivered file, filed as a note.

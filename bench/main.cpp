@@ -122,6 +122,7 @@ void run_all(const Settings& settings, Samples& samples) {
                     {"echo in the word race", bench_echo_word_race},
                     {"echo in keyhaven", bench_echo_keyhaven},
                     {"progress report", bench_progress_report},
+                    {"class report", bench_class_report},
                     {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file},
                     {"echo in the old build", bench_old_echo},
                     {"peers", bench_peers},

@@ -310,6 +310,8 @@ std::vector<Row> table_rows(const Settings& settings) {
     rows.push_back(heading("Progress report: spawn to last byte"));
     rows.push_back({"keyhaven --progress, 10,000 sessions", "progress.report", "ms", 2,
                     "max <= 100 ms", max_at_most(100)});
+    rows.push_back({"keyhaven --progress --class, 500 students", "class.report", "ms", 1,
+                    "max <= 1000 ms", max_at_most(1000)});
     add_libraries(rows);
     return rows;
 }

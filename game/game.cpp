@@ -91,10 +91,12 @@ void run_screens(console::Console& console, GameState& state, GameScreen first) 
     console.line_end();
 }
 
-void run_game(console::Console& console, progress::ProgressLog& progress_log) {
+void run_game(console::Console& console, progress::ProgressLog& progress_log,
+              const std::filesystem::path& class_folder) {
     GameState state;
     state.progress_log = &progress_log;
-    state.top_ten_file = locate_top_ten_file(console);
+    state.class_folder = class_folder;
+    state.top_ten_file = locate_top_ten_file(console, class_folder);
     run_screens(console, state, GameScreen::title_sequence);
 }
 

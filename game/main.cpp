@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     }
     return launch::run_program(
         syntax.program_name,
-        [](console::Console& console, progress::ProgressLog& progress_log) {
-            game::run_game(console, progress_log);
+        [&line](console::Console& console, progress::ProgressLog& progress_log) {
+            game::run_game(console, progress_log, line.options.class_folder.value_or(""));
         },
-        line.options.sound, line.options.recording);
+        line.options);
 }

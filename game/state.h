@@ -21,7 +21,8 @@ inline constexpr int error_list_places = 80;
 enum class FinishedSection { words = 0, letters = 1 };
 
 // Whose top-ten table the game keeps: the folder's own SCORE.DTA, found in
-// the current folder, or the player's own in the user's data folder.
+// the current folder or else in the class folder, or the player's own in
+// the user's data folder.
 enum class TableOwner { folder, player };
 
 struct TopTenFile {
@@ -64,6 +65,8 @@ struct GameState {
 
     int last_drawn_index = 0;
     int marked_rank = 0;  // 0 until a result enters the top-ten table
+    // The class folder of --class or TYPING_TUTORS_CLASS (empty: none).
+    std::filesystem::path class_folder;
     // Decided once when the game starts.
     std::optional<TopTenFile> top_ten_file;
 };

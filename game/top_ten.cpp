@@ -70,7 +70,7 @@ void draw_table(console::Console& console, const TopTen& table, int marked_rank)
 // alone has it chosen here.
 const TopTenFile& table_of_this_visit(console::Console& console, GameState& state) {
     if (!state.top_ten_file) {
-        state.top_ten_file = locate_top_ten_file(console);
+        state.top_ten_file = locate_top_ten_file(console, state.class_folder);
     }
     return *state.top_ten_file;
 }

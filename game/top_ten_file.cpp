@@ -245,15 +245,24 @@ TableVisit visit_folder_table(console::Console& console, const fs::path& path,
     return shown(table, rank);
 }
 
+// The folder's SCORE.DTA (in any case of its letters), when something
+// stands under that name.
+std::optional<fs::path> folder_table(console::Console& console, const fs::path& folder) {
+    const std::optional<fs::path> table = console.wait_for_file(
+        [folder] { return console::find_data_file(folder, score_file_name); });
+    if (table && console.wait_for_file([path = *table] { return console::entry_present(path); })) {
+        return table;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-TopTenFile locate_top_ten_file(console::Console& console) {
-    const std::optional<fs::path> here =
-        console.wait_for_file([folder = console.current_directory()] {
-            return console::find_data_file(folder, score_file_name);
-        });
-    if (here && console.wait_for_file([path = *here] { return console::entry_present(path); })) {
-        return TopTenFile{*here, TableOwner::folder};
+TopTenFile locate_top_ten_file(console::Console& console, const fs::path& class_folder) {
+    for (const fs::path& folder : {console.current_directory(), class_folder}) {
+        if (const std::optional<fs::path> table = folder_table(console, folder)) {
+            return TopTenFile{*table, TableOwner::folder};
+        }
     }
     return TopTenFile{{}, TableOwner::player};
 }

@@ -1,8 +1,10 @@
 // Where the top-ten table lives and how a result reaches it. The table is
-// the current folder's SCORE.DTA when one is there (a classroom's folder);
-// otherwise the player's own, SCORE.DTA in the user's data folder, made
-// from the delivered table when a result first enters it. The game never
-// makes SCORE.DTA in the folder it was started from.
+// the current folder's SCORE.DTA when one is there (a classroom's folder),
+// else the class folder's (--class), so that a whole class plays for one
+// table from wherever each student starts the game; otherwise the
+// player's own, SCORE.DTA in the user's data folder, made from the
+// delivered table when a result first enters it. The game never makes
+// SCORE.DTA in the folder it was started from, nor in the class folder.
 // A folder's table takes the result only where the folder's owner meant it
 // to: it is read and written under its lock, through links only where
 // their owners' rule lets the game follow them (link_rule.h), and never
@@ -21,8 +23,10 @@
 
 namespace game {
 
-// Decides whose table the game keeps; done once when the game starts.
-TopTenFile locate_top_ten_file(console::Console& console);
+// Decides whose table the game keeps; done once when the game starts. An
+// empty `class_folder` names none.
+TopTenFile locate_top_ten_file(console::Console& console,
+                               const std::filesystem::path& class_folder = {});
 
 // Where the result of one visit went.
 enum class ResultPlace {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -23,31 +24,37 @@ namespace {
 
 enum class OptionKind { setting, help, version };
 
-// One option: its names, and what it does to the run: a setting's `apply`,
-// or for a setting that may be given an argument ("--color=never"), its
-// `take_argument`, which gets the argument or null and answers a wrong one
-// with the refusal. The help names the argument when it has a name.
+// Whether an option takes an argument: none, one it may be given
+// ("--color=never", "--color"), or one it must be given ("--class=DIR").
+enum class ArgumentUse { none, optional, required };
+
+// One option: its names, its argument, and what it does to the run: a
+// setting's `apply` gets the argument (null for none) and answers a wrong
+// one with the refusal. The help names the argument when it has a name.
 struct OptionRow {
     std::string_view long_name;  // a literal, so that getopt_long finds its end
     char short_name;             // '\0' for none
+    std::string_view argument_name;
+    ArgumentUse argument;
     OptionKind kind;
-    void (*apply)(ProgramOptions& options);
+    std::optional<std::string> (*apply)(ProgramOptions& options, const char* argument);
+    // Lines of --help, which may break at "\n".
     std::string_view help;
-    std::string_view argument_name = {};
-    std::optional<std::string> (*take_argument)(ProgramOptions& options,
-                                                const char* argument) = nullptr;
 };
 
-void set_quiet(ProgramOptions& options) {
+std::optional<std::string> set_quiet(ProgramOptions& options, const char*) {
     options.sound = Sound::quiet;
+    return std::nullopt;
 }
 
-void set_no_history(ProgramOptions& options) {
+std::optional<std::string> set_no_history(ProgramOptions& options, const char*) {
     options.recording = Recording::off;
+    return std::nullopt;
 }
 
-void set_progress(ProgramOptions& options) {
+std::optional<std::string> set_progress(ProgramOptions& options, const char*) {
     options.run = RunKind::progress_report;
+    return std::nullopt;
 }
 
 // An argument as GNU tools read one: a word of the list, or a beginning
@@ -119,19 +126,35 @@ std::optional<std::string> set_colour(ProgramOptions& options, const char* argum
     return std::nullopt;
 }
 
+std::optional<std::string> set_class(ProgramOptions& options, const char* folder) {
+    options.class_folder = std::filesystem::path(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> set_student(ProgramOptions& options, const char* login) {
+    options.student = std::string(login);
+    return std::nullopt;
+}
+
 constexpr std::array option_table{
-    OptionRow{"quiet", 'q', OptionKind::setting, set_quiet,
+    OptionRow{"quiet", 'q', "", ArgumentUse::none, OptionKind::setting, set_quiet,
               "play no tones and ring no terminal bell"},
-    OptionRow{"no-history", '\0', OptionKind::setting, set_no_history,
+    OptionRow{"no-history", '\0', "", ArgumentUse::none, OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
-    OptionRow{"progress", '\0', OptionKind::setting, set_progress,
-              "print your progress (speed, accuracy, keys missed) and end"},
-    OptionRow{"json", '\0', OptionKind::setting, nullptr,
-              "with --progress: the figures as JSON; =all: every record", "", set_json},
-    OptionRow{"color", '\0', OptionKind::setting, nullptr,
-              "with --progress: colour the text: auto, always, never", "WHEN", set_colour},
-    OptionRow{"help", '\0', OptionKind::help, nullptr, "show this help and end"},
-    OptionRow{"version", '\0', OptionKind::version, nullptr,
+    OptionRow{"progress", '\0', "", ArgumentUse::none, OptionKind::setting, set_progress,
+              "print your progress (speed, accuracy, keys missed)"},
+    OptionRow{"json", '\0', "", ArgumentUse::optional, OptionKind::setting, set_json,
+              "with --progress: the figures as JSON; =all: every record"},
+    OptionRow{"color", '\0', "WHEN", ArgumentUse::optional, OptionKind::setting, set_colour,
+              "with --progress: colour the text: auto, always, never"},
+    OptionRow{"class", '\0', "DIR", ArgumentUse::required, OptionKind::setting, set_class,
+              "copy every record into the class folder DIR and play\n"
+              "for its SCORE.DTA; with --progress: the class's report"},
+    OptionRow{"student", '\0', "LOGIN", ArgumentUse::required, OptionKind::setting, set_student,
+              "with --progress: the report of the class's student LOGIN"},
+    OptionRow{"help", '\0', "", ArgumentUse::none, OptionKind::help, nullptr,
+              "show this help and end"},
+    OptionRow{"version", '\0', "", ArgumentUse::none, OptionKind::version, nullptr,
               "show the version and the licence and end"},
 };
 
@@ -165,12 +188,23 @@ std::string short_options() {
     return letters;
 }
 
+int getopt_argument(ArgumentUse use) {
+    switch (use) {
+        case ArgumentUse::none:
+            return no_argument;
+        case ArgumentUse::optional:
+            return optional_argument;
+        case ArgumentUse::required:
+            break;
+    }
+    return required_argument;
+}
+
 std::array<option, option_table.size() + 1> long_options() {
     std::array<option, option_table.size() + 1> options{};  // ends with a row of zeros
     for (std::size_t index = 0; index < option_table.size(); ++index) {
         const OptionRow& row = option_table[index];
-        options[index] = {row.long_name.data(),
-                          row.take_argument != nullptr ? optional_argument : no_argument, nullptr,
+        options[index] = {row.long_name.data(), getopt_argument(row.argument), nullptr,
                           option_value(index)};
     }
     return options;
@@ -184,12 +218,23 @@ std::size_t printable_length(std::string_view text) {
     return character && !console::is_control(character->code_point) ? character->length : 0;
 }
 
-// "-q, --quiet", "    --help" or "    --color[=WHEN]".
+// "-q, --quiet", "    --help", "    --color[=WHEN]" or "    --class=DIR".
 std::string option_names(const OptionRow& row) {
     const std::string names = row.short_name ? std::string("-") + row.short_name + ", " : "    ";
-    const std::string argument =
-        row.argument_name.empty() ? "" : "[=" + std::string(row.argument_name) + "]";
+    std::string argument = row.argument_name.empty() ? "" : "=" + std::string(row.argument_name);
+    if (row.argument == ArgumentUse::optional && !argument.empty()) {
+        argument = "[" + argument + "]";
+    }
     return names + "--" + std::string(row.long_name) + argument;
+}
+
+// The help's lines after the first, under its first.
+std::string help_text(std::string_view help, std::size_t column) {
+    std::string text;
+    for (const char character : help) {
+        text += character == '\n' ? "\n" + std::string(column, ' ') : std::string(1, character);
+    }
+    return text;
 }
 
 std::string usage_line(const ProgramSyntax& syntax) {
@@ -208,9 +253,12 @@ void print_help(const ProgramSyntax& syntax, std::ostream& output) {
     }
     for (const OptionRow& row : option_table) {
         const std::string names = option_names(row);
-        output << "  " << names << std::string(width - names.size() + 2, ' ') << row.help << "\n";
+        output << "  " << names << std::string(width - names.size() + 2, ' ')
+               << help_text(row.help, width + 4) << "\n";
     }
-    output << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
+    output << "\n"
+           << class_variable << "=DIR names the class folder when --class does not.\n"
+           << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
               "2 for a wrong command line or a terminal that cannot be used, 128 and the\n"
               "number of a signal that ends the program.\n"
               "Keys, files and more: man 6 "
@@ -227,8 +275,8 @@ void print_version(const ProgramSyntax& syntax, std::ostream& output) {
 class Reader {
   public:
     Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-           std::ostream& output, std::ostream& errors)
-        : m_syntax(syntax), m_output(output), m_errors(errors) {
+           std::ostream& output, std::ostream& errors, const char* class_folder)
+        : m_syntax(syntax), m_output(output), m_errors(errors), m_class_variable(class_folder) {
         m_argv.push_back(const_cast<char*>(m_program.c_str()));
         // getopt_long may reorder these pointers, and never writes the texts.
         for (const char* argument : arguments) {
@@ -243,7 +291,13 @@ class Reader {
             take_operands();
         }
         if (!m_result.exit_status) {
+            check_class_folder();
+        }
+        if (!m_result.exit_status) {
             check_progress_report();
+        }
+        if (!m_result.exit_status) {
+            choose_report();
         }
         return m_result;
     }
@@ -287,12 +341,14 @@ class Reader {
     std::string refusal() const {
         if (optopt == 0) {
             const std::string_view argument = m_argv[static_cast<std::size_t>(optind - 1)];
-            return "unrecognized option " + quoted(argument.substr(0, argument.find('=')));
+            return "unrecognized option " + launch::quoted(argument.substr(0, argument.find('=')));
         }
         if (const OptionRow* row = row_of(optopt)) {
-            return "option '--" + std::string(row->long_name) + "' doesn't allow an argument";
+            const std::string option = "option '--" + std::string(row->long_name) + "' ";
+            return option + (row->argument == ArgumentUse::required ? "requires an argument"
+                                                                    : "doesn't allow an argument");
         }
-        return "invalid option -- " + quoted(std::string(1, static_cast<char>(optopt)));
+        return "invalid option -- " + launch::quoted(std::string(1, static_cast<char>(optopt)));
     }
 
     void act(const OptionRow& row) {
@@ -304,16 +360,10 @@ class Reader {
                 print_version(m_syntax, m_output);
                 return end_after_output();
             case OptionKind::setting:
-                return set(row);
-        }
-    }
-
-    void set(const OptionRow& row) {
-        if (row.take_argument == nullptr) {
-            return row.apply(m_result.options);
-        }
-        if (const auto refusal = row.take_argument(m_result.options, optarg)) {
-            usage_error(*refusal);
+                if (const auto wrong = row.apply(m_result.options, optarg)) {
+                    usage_error(*wrong);
+                }
+                return;
         }
     }
 
@@ -332,10 +382,23 @@ class Reader {
     void take_operands() {
         const std::size_t allowed = m_syntax.operand_name.empty() ? 0 : 1;
         if (m_operands.size() > allowed) {
-            return usage_error("extra operand " + quoted(m_operands[allowed]));
+            return usage_error("extra operand " + launch::quoted(m_operands[allowed]));
         }
         if (!m_operands.empty()) {
             m_result.options.operand = m_operands.front();
+        }
+    }
+
+    // The option names a folder; the variable, when the option is not
+    // there, names one unless it is empty.
+    void check_class_folder() {
+        ProgramOptions& options = m_result.options;
+        m_class_option = options.class_folder.has_value();
+        if (m_class_option && options.class_folder->empty()) {
+            return usage_error("option '--class' needs the name of a folder");
+        }
+        if (!m_class_option && m_class_variable != nullptr && m_class_variable[0] != '\0') {
+            options.class_folder = std::filesystem::path(m_class_variable);
         }
     }
 
@@ -350,8 +413,38 @@ class Reader {
         if (!report && options.colour) {
             return usage_error("option '--color' goes only with '--progress'");
         }
+        if (!report && options.student) {
+            return usage_error("option '--student' goes only with '--progress'");
+        }
         if (report && options.operand) {
-            usage_error("option '--progress' takes no " + std::string(m_syntax.operand_name));
+            return usage_error("option '--progress' takes no " +
+                               std::string(m_syntax.operand_name));
+        }
+        if (options.student) {
+            check_student(*options.student);
+        }
+    }
+
+    // A login names a file in the class folder, never a path beyond it.
+    void check_student(const std::string& login) {
+        if (login.empty() || login.front() == '.' || login.find('/') != std::string::npos) {
+            return usage_error("option '--student' needs a login, not " + launch::quoted(login));
+        }
+        if (!m_result.options.class_folder) {
+            usage_error("option '--student' needs a class folder: '--class' or " +
+                        std::string(class_variable));
+        }
+    }
+
+    void choose_report() {
+        ProgramOptions& options = m_result.options;
+        if (options.run != RunKind::progress_report) {
+            return;
+        }
+        if (options.student) {
+            options.run = RunKind::student_report;
+        } else if (m_class_option) {
+            options.run = RunKind::class_report;
         }
     }
 
@@ -367,6 +460,8 @@ class Reader {
     std::string m_program{m_syntax.program_name};
     std::vector<char*> m_argv;
     std::vector<std::string> m_operands;
+    const char* m_class_variable;
+    bool m_class_option = false;
     CommandLine m_result;
 };
 
@@ -391,14 +486,15 @@ std::string quoted(std::string_view text) {
 }
 
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-                              std::ostream& output, std::ostream& errors) {
-    return Reader(syntax, arguments, output, errors).read();
+                              std::ostream& output, std::ostream& errors,
+                              const char* class_folder) {
+    return Reader(syntax, arguments, output, errors, class_folder).read();
 }
 
 CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv) {
     const char* const* arguments = argv + 1;
     return read_command_line(syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout,
-                             std::cerr);
+                             std::cerr, std::getenv(class_variable));
 }
 
 }  // namespace launch

@@ -5,6 +5,7 @@
 // row each of a table; only the operand differs.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -17,9 +18,15 @@
 
 namespace launch {
 
-// What a run does: the program on its screen, or the report of the
-// player's progress on standard output (--progress).
-enum class RunKind { program, progress_report };
+// What a run does: the program on its screen, or a report on standard
+// output: the player's progress (--progress), the class's (--progress
+// --class DIR: a row for each student) or one student's (--progress
+// --student LOGIN, the student's file in the class folder).
+enum class RunKind { program, progress_report, class_report, student_report };
+
+// The environment variable that names a class folder for a whole lab, as
+// --class does; the option wins.
+inline constexpr const char* class_variable = "TYPING_TUTORS_CLASS";
 
 // What the options chose for the run.
 struct ProgramOptions {
@@ -32,6 +39,11 @@ struct ProgramOptions {
     std::optional<progress::ColourChoice> colour;
     // The operand, when the program takes one and it was given.
     std::optional<std::string> operand;
+    // The class folder (--class DIR, or else TYPING_TUTORS_CLASS): a copy
+    // of every record goes into it, and the game plays for its table.
+    std::optional<std::filesystem::path> class_folder;
+    // The student of --student LOGIN.
+    std::optional<std::string> student;
 };
 
 // What a program's --help and usage messages say of it.
@@ -53,12 +65,17 @@ struct CommandLine {
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
 // one line and the usage hint to `errors`. --json and --color go only with
-// --progress, and the report takes no operand.
+// --progress, and the report takes no operand. `class_folder` is the value
+// of TYPING_TUTORS_CLASS (nothing: unset), which names the class folder
+// when --class does not; an empty one names none. The class report needs
+// --class itself: with the variable alone, --progress is the player's own.
+// --student goes with --progress and a class folder.
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-                              std::ostream& output, std::ostream& errors);
+                              std::ostream& output, std::ostream& errors,
+                              const char* class_folder = nullptr);
 
-// The same for the arguments of main(), on standard output and standard
-// error.
+// The same for the arguments of main() and this process's environment, on
+// standard output and standard error.
 CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv);
 
 // A text from the command line as a message may show it on the terminal:

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,10 @@
 #include "console/terminal/final_screen.h"
 #include "console/terminal/terminal_backend.h"
 #include "console/terminal/terminfo.h"
+#include "progress/class_copy_log.h"
+#include "progress/report/class_report.h"
 #include "progress/report/report.h"
+#include "progress/store/class_copy.h"
 #include "progress/store/database_log.h"
 
 namespace launch {
@@ -127,10 +131,11 @@ std::unique_ptr<ProgressLog> progress_log_for(Recording recording) {
     return std::make_unique<progress::DatabaseLog>();
 }
 
-// The records lost are told after everything else the ending prints, and
-// a signal's own end comes last of all.
+// The records lost are told after everything else the ending prints, one
+// line for each log in `told` that lost any, and a signal's own end comes
+// last of all.
 int run_with_log(std::string_view program_name, const ProgramFunction& program, Sound sound,
-                 ProgressLog& progress_log) {
+                 ProgressLog& progress_log, std::initializer_list<const ProgressLog*> told) {
     Ending ending;
     try {
         ending = run_in_terminal(program_name, sound, progress_log, program);
@@ -139,13 +144,29 @@ int run_with_log(std::string_view program_name, const ProgramFunction& program, 
     }
     const int status = finish(ending, program_name);
     keep_interruption_record(ending, progress_log);
-    if (const auto failure = progress_log.failure()) {
-        print_program_line(program_name, failure_line(*failure));
+    for (const ProgressLog* log : told) {
+        if (const auto failure = log->failure()) {
+            print_program_line(program_name, failure_line(*failure));
+        }
     }
     if (ending.kind == EndingKind::interrupted) {
         console::raise_with_default_action(ending.signal);
     }
     return status;
+}
+
+// Only on a terminal, in the locale of the user.
+int run_on_terminal(std::string_view program_name, const ProgramFunction& program, Sound sound,
+                    ProgressLog& progress_log, std::initializer_list<const ProgressLog*> told) {
+    std::setlocale(LC_ALL, "");
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr,
+                     "%.*s runs full-screen: start it in a terminal, with its input and "
+                     "output on that terminal.\n",
+                     static_cast<int>(program_name.size()), program_name.data());
+        return 2;
+    }
+    return run_with_log(program_name, program, sound, progress_log, told);
 }
 
 }  // namespace
@@ -158,28 +179,43 @@ int run_program(std::string_view program_name, const ProgramFunction& program, S
 
 int run_program(std::string_view program_name, const ProgramFunction& program, Sound sound,
                 ProgressLog& progress_log) {
-    std::setlocale(LC_ALL, "");
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fprintf(stderr,
-                     "%.*s runs full-screen: start it in a terminal, with its input and "
-                     "output on that terminal.\n",
-                     static_cast<int>(program_name.size()), program_name.data());
-        return 2;
+    return run_on_terminal(program_name, program, sound, progress_log, {&progress_log});
+}
+
+int run_program(std::string_view program_name, const ProgramFunction& program,
+                const ProgramOptions& options) {
+    const std::unique_ptr<ProgressLog> own = progress_log_for(options.recording);
+    if (options.recording == Recording::off || !options.class_folder) {
+        return run_program(program_name, program, options.sound, *own);
     }
-    return run_with_log(program_name, program, sound, progress_log);
+    std::string why;
+    std::optional<progress::StoreOptions> copy =
+        progress::class_copy_options(*options.class_folder, why);
+    progress::DatabaseLog class_copy(std::move(copy), why);
+    progress::ClassCopyLog both(*own, class_copy);
+    return run_on_terminal(program_name, program, options.sound, both, {own.get(), &class_copy});
 }
 
 std::optional<int> command_line_ending(const CommandLine& line, progress::Program program) {
     if (line.exit_status) {
         return line.exit_status;
     }
-    if (line.options.run == RunKind::progress_report) {
-        const ProgramOptions& options = line.options;
-        const progress::ReportRequest request{
-            options.report_format, options.report_scope,
-            options.colour.value_or(progress::ColourChoice::automatic)};
-        return progress::print_progress_report(program, request, console::terminal_has_colours,
-                                               stdout);
+    const ProgramOptions& options = line.options;
+    const progress::ReportRequest request{
+        options.report_format, options.report_scope,
+        options.colour.value_or(progress::ColourChoice::automatic)};
+    const progress::TerminalHasColours has_colours = console::terminal_has_colours;
+    switch (options.run) {
+        case RunKind::program:
+            return std::nullopt;
+        case RunKind::progress_report:
+            return progress::print_progress_report(program, request, has_colours, stdout);
+        case RunKind::class_report:
+            return progress::print_class_report(program, request, has_colours,
+                                                *options.class_folder, stdout);
+        case RunKind::student_report:
+            return progress::print_student_report(program, request, has_colours,
+                                                  *options.class_folder, *options.student, stdout);
     }
     return std::nullopt;
 }

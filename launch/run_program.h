@@ -39,10 +39,16 @@ int run_program(std::string_view program_name, const ProgramFunction& program,
 int run_program(std::string_view program_name, const ProgramFunction& program, Sound sound,
                 ProgressLog& progress_log);
 
+// The run the options chose: their sound and recording, and with a class
+// folder a copy of every record in the student's file there (a failure
+// there is told in a line of its own, after the own database's).
+int run_program(std::string_view program_name, const ProgramFunction& program,
+                const ProgramOptions& options);
+
 // The end of a run that the command line makes without taking the
 // terminal: the status of --help, --version or a usage error, or of the
-// progress report of `program` printed on standard output. Nothing when
-// the program is to run.
+// progress report of `program` (the player's, a student's or the class's)
+// printed on standard output. Nothing when the program is to run.
 std::optional<int> command_line_ending(const CommandLine& line, progress::Program program);
 
 }  // namespace launch

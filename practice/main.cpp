@@ -61,5 +61,5 @@ int main(int argc, char** argv) {
         [&](console::Console& console, progress::ProgressLog& progress_log) {
             practice::run_keyhaven(console, progress_log, chosen_file);
         },
-        line.options.sound, line.options.recording);
+        line.options);
 }

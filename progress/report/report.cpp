@@ -85,12 +85,18 @@ int print_progress_report(Program program, const ReportRequest& request,
     if (!file) {
         return fail(program, errors, no_folder_reason);
     }
-    ReportSetting setting;
+    ReportSetting setting = setting_for(request, has_colours, out);
     setting.store.file = *file;
+    return print_progress_report(program, request.format, setting, out, errors);
+}
+
+ReportSetting setting_for(const ReportRequest& request, TerminalHasColours has_colours,
+                          std::FILE* out) {
+    ReportSetting setting;
     setting.now = console::system_local_time();
     setting.style = text_style_for(out, request.colour, has_colours);
     setting.scope = request.scope;
-    return print_progress_report(program, request.format, setting, out, errors);
+    return setting;
 }
 
 }  // namespace progress

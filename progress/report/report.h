@@ -50,4 +50,9 @@ int print_progress_report(Program program, ReportFormat format, const ReportSett
 // What the machine gives: colour and charset for `out`.
 TextStyle text_style_for(std::FILE* out, ColourChoice choice, TerminalHasColours has_colours);
 
+// The setting of a report that the command line asks for on `out`: now,
+// the text style and the scope (the store's file is left to the caller).
+ReportSetting setting_for(const ReportRequest& request, TerminalHasColours has_colours,
+                          std::FILE* out);
+
 }  // namespace progress

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "progress/report/median.h"
 #include "progress/store/stored_figures.h"
 
 namespace progress {

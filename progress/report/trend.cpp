@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include "progress/report/median.h"
 #include "progress/store/stored_figures.h"
 
 namespace progress {
@@ -60,22 +62,6 @@ std::optional<double> TrendRow::accuracy() const {
     return static_cast<double>(keystrokes - errors) * 100.0 / static_cast<double>(keystrokes);
 }
 
-std::optional<float> median_of(std::vector<float> values) {
-    if (values.empty()) {
-        return std::nullopt;
-    }
-    const std::size_t middle = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
-                     values.end());
-    const float upper = values[middle];
-    if (values.size() % 2 == 1) {
-        return upper;
-    }
-    const float lower =
-        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
-    return lower + (upper - lower) / 2;
-}
-
 std::string day_text(sys_days day) {
     const std::chrono::year_month_day date{day};
     char text[16];
@@ -118,7 +104,7 @@ Streak streak_of(const History& history) {
     }
     const sys_days monday = monday_of(*today);
     streak.week_start = day_text(monday);
-    std::optional<sys_days> expected;  // the day before the streak's earliest so far
+    std::vector<std::string> practice_days;
     for (auto day = history.days.rbegin(); day != history.days.rend(); ++day) {
         const sys_days date = date_of_day(*day);
         if (date > *today) {
@@ -127,9 +113,6 @@ Streak streak_of(const History& history) {
         if (streak.last_day.empty()) {
             streak.last_day = day->day;
             streak.up_to_today = date == *today;
-            if (date >= *today - days{1}) {
-                expected = date;
-            }
         }
         if (date == *today) {
             streak.seconds_today = added_counts(streak.seconds_today, day->seconds);
@@ -137,10 +120,32 @@ Streak streak_of(const History& history) {
         if (date >= monday) {
             streak.seconds_this_week = added_counts(streak.seconds_this_week, day->seconds);
         }
-        if (expected && date == *expected) {
-            ++streak.days;
-            expected = date - days{1};
+        practice_days.push_back(day->day);
+    }
+    streak.days = days_in_a_row(practice_days, history.today);
+    return streak;
+}
+
+std::int64_t days_in_a_row(const std::vector<std::string>& practice_days, std::string_view today) {
+    const std::optional<sys_days> last = calendar_day(today);
+    if (!last) {
+        return 0;
+    }
+    std::vector<sys_days> dates;
+    for (const std::string& day : practice_days) {
+        if (const std::optional<sys_days> date = calendar_day(day); date && *date <= *last) {
+            dates.push_back(*date);
         }
+    }
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    if (dates.empty() || dates.front() < *last - days{1}) {
+        return 0;
+    }
+    std::int64_t streak = 1;
+    while (streak < static_cast<std::int64_t>(dates.size()) &&
+           dates[static_cast<std::size_t>(streak)] == dates.front() - days{streak}) {
+        ++streak;
     }
     return streak;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/store/history.h"
@@ -55,8 +56,10 @@ struct Streak {
 Trend trend_of(const History& history);
 Streak streak_of(const History& history);
 
-// The middle value (the mean of the two middle ones for an even count).
-std::optional<float> median_of(std::vector<float> values);
+// The days in a row with practice that end today or the day before, of
+// `practice_days` ("YYYY-MM-DD", in any order); days after `today` (a
+// clock set back) do not count.
+std::int64_t days_in_a_row(const std::vector<std::string>& practice_days, std::string_view today);
 
 // "YYYY-MM-DD".
 std::string day_text(std::chrono::sys_days day);

@@ -2,12 +2,14 @@
 #include "progress/store/database_checks.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "console/files/file_path.h"
 #include "progress/store/store_error.h"
 
 namespace progress {
@@ -58,6 +60,19 @@ void check_file_kinds(const std::filesystem::path& file) {
     }
 }
 
+void check_own_files(const std::filesystem::path& file) {
+    check_file_kinds(file);
+    for (const std::string_view suffix : suffixes) {
+        const std::filesystem::path path = file.string() + std::string(suffix);
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+            throw StoreError(console::shortened_path(path.string()) +
+                                 " belongs to another user, and is never written",
+                             Retry::never);
+        }
+    }
+}
+
 void check_integrity(Connection& connection, const std::filesystem::path& file,
                      CheckedPages pages) {
     // A version of SQLite older than 3.33, which knows no table here, checks
@@ -67,7 +82,9 @@ void check_integrity(Connection& connection, const std::filesystem::path& file,
         "PRAGMA quick_check(daily_characters)", "PRAGMA quick_check(daily_wrong_keys)"};
     const auto checks = pages == CheckedPages::whole_file
                             ? std::span<const std::string_view>(&whole_file_check, 1)
-                            : std::span<const std::string_view>(report_checks);
+                        : pages == CheckedPages::report_tables
+                            ? std::span<const std::string_view>(report_checks)
+                            : std::span<const std::string_view>(report_checks).first(3);
     for (const std::string_view sql : checks) {
         Statement check = connection.prepare(sql);
         if (check.step() && check.text(0) != "ok") {

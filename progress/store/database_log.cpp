@@ -38,7 +38,7 @@ void DatabaseLog::count_failure(const std::string& reason) {
 template <typename Record>
 void DatabaseLog::write(const Record& record, const console::FileWait& wait) {
     if (!m_options) {
-        count_failure(no_folder_reason);
+        count_failure(m_missing_reason);
         return;
     }
     if (m_given_up) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "progress/progress_log.h"
+#include "progress/store/database_path.h"
 #include "progress/store/progress_store.h"
 
 namespace progress {
@@ -18,6 +19,10 @@ class DatabaseLog final : public ProgressLog {
     // The database of this user (database_path_of_this_user).
     DatabaseLog();
     explicit DatabaseLog(StoreOptions options) : m_options(std::move(options)) {}
+    // A log whose database may be missing: every record is then counted as
+    // not saved, for `missing_reason`.
+    DatabaseLog(std::optional<StoreOptions> options, std::string missing_reason)
+        : m_options(std::move(options)), m_missing_reason(std::move(missing_reason)) {}
 
     std::optional<SaveFailure> failure() const override { return m_failure; }
 
@@ -30,6 +35,7 @@ class DatabaseLog final : public ProgressLog {
     void count_failure(const std::string& reason);
 
     std::optional<StoreOptions> m_options;
+    std::string m_missing_reason = no_folder_reason;
     std::optional<SaveFailure> m_failure;
     bool m_given_up = false;
     bool m_pages_checked = false;

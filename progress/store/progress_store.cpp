@@ -4,6 +4,7 @@
 #include "progress/store/progress_store.h"
 
 #include "progress/names.h"
+#include "progress/store/class_copy.h"
 #include "progress/store/connection.h"
 #include "progress/store/database_checks.h"
 #include "progress/store/database_path.h"
@@ -86,6 +87,29 @@ void insert_keys(Connection& connection, std::int64_t record, const KeyTally& ke
     }
 }
 
+// The player's own database and its folders are made for the player
+// alone; a class copy is made in the class folder as it stands, and is
+// checked to be the student's own.
+void prepare_file(const StoreOptions& options) {
+    if (options.kind == StoreKind::class_copy) {
+        prepare_class_copy(options.file);
+        return;
+    }
+    check_file_kinds(options.file);
+    if (std::string why; !prepare_database_file(options.file, why)) {
+        throw StoreError(why, Retry::later);
+    }
+}
+
+// The write-ahead log only where every connection is on this machine and
+// runs as the file's owner: the teacher who reads a class copy could not
+// share its index, and a network's file system cannot share it at all.
+const char* journal_mode(const StoreOptions& options) {
+    const bool local = options.file_system(options.file) == FileSystemKind::local;
+    return options.kind == StoreKind::own_database && local ? "PRAGMA journal_mode = WAL"
+                                                            : "PRAGMA journal_mode = DELETE";
+}
+
 }  // namespace
 
 // The library and the kinds of the files first, so that a machine without
@@ -94,10 +118,7 @@ void insert_keys(Connection& connection, std::int64_t record, const KeyTally& ke
 RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
     : m_file(options.file) {
     const SqliteLibrary& sqlite = library(options);
-    check_file_kinds(options.file);
-    if (std::string why; !prepare_database_file(options.file, why)) {
-        throw StoreError(why, Retry::later);
-    }
+    prepare_file(options);
     try {
         m_connection = std::make_unique<Connection>(sqlite, options.file, OpenMode::read_write,
                                                     options.busy_timeout);
@@ -107,7 +128,7 @@ RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
         if (check_schema(*m_connection, options.file) == SchemaState::empty) {
             create_schema(*m_connection, options.file);
         }
-        m_connection->execute("PRAGMA journal_mode = WAL");
+        m_connection->execute(journal_mode(options));
     } catch (const DatabaseError& error) {
         throw describe(error, options.file, Access::writing);
     }

@@ -19,8 +19,8 @@ enum class SchemaState { empty, current };
 // that is no database, are StoreErrors that leave the file as it is.
 SchemaState check_schema(Connection& connection, const std::filesystem::path& file);
 
-// Creates the tables in an empty database, in one transaction, and puts
-// it in WAL mode. Another program that created them meanwhile is fine.
+// Creates the tables in an empty database, in one transaction. Another
+// program that created them meanwhile is fine.
 void create_schema(Connection& connection, const std::filesystem::path& file);
 
 }  // namespace progress

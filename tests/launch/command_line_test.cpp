@@ -38,6 +38,28 @@ Reading read(const ProgramSyntax& syntax, std::initializer_list<const char*> arg
     return reading;
 }
 
+// The same with TYPING_TUTORS_CLASS as `class_variable` gives it.
+Reading read_in_class(const ProgramSyntax& syntax, std::initializer_list<const char*> arguments,
+                      const char* class_variable) {
+    const std::vector<const char*> list(arguments);
+    std::ostringstream output;
+    std::ostringstream errors;
+    Reading reading{read_command_line(syntax, list, output, errors, class_variable), {}, {}};
+    reading.output = output.str();
+    reading.errors = errors.str();
+    return reading;
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string usage_error(const std::string& program, const std::string& message) {
     return program + ": " + message + "\nTry '" + program + " --help' for more information.\n";
 }
@@ -240,17 +262,121 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                                   (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
-        for (const char* option :
-             {"-q, --quiet", "    --no-history", "    --progress", "    --json",
-              "    --color[=WHEN]", "    --help", "    --version"}) {
+        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
+                                   "    --json", "    --color[=WHEN]", "    --class=DIR",
+                                   "    --student=LOGIN", "    --help", "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }
         EXPECT_NE(reading.output.find("Exit status: 0"), std::string::npos);
-        std::istringstream lines(reading.output);
-        for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(reading.output.find("\nTYPING_TUTORS_CLASS=DIR names the class folder"),
+                  std::string::npos);
+        for (const std::string_view line : lines_of(reading.output)) {
             EXPECT_LE(line.size(), 80u) << line;
         }
+    }
+}
+
+// The class folder comes from --class, else from TYPING_TUTORS_CLASS; the
+// class's report needs --class itself, so that a lab's variable leaves each
+// student's --progress the student's own.
+TEST(CommandLine, ClassFolderFromTheOptionOrElseTheVariable) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> arguments;
+        const char* variable;
+        std::optional<std::string> folder;
+        std::optional<std::string> student;
+        RunKind run;
+    } cases[] = {
+        {"neither", {}, nullptr, std::nullopt, std::nullopt, RunKind::program},
+        {"the option", {"--class", "/srv/7b"}, nullptr, "/srv/7b", std::nullopt, RunKind::program},
+        {"the option with =",
+         {"--class=/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         std::nullopt,
+         RunKind::program},
+        {"a unique beginning", {"--cl", "7b"}, nullptr, "7b", std::nullopt, RunKind::program},
+        {"the variable", {}, "/srv/lab", "/srv/lab", std::nullopt, RunKind::program},
+        {"the option wins",
+         {"--class", "/srv/7b"},
+         "/srv/lab",
+         "/srv/7b",
+         std::nullopt,
+         RunKind::program},
+        {"an empty variable names none", {}, "", std::nullopt, std::nullopt, RunKind::program},
+        {"the class's report",
+         {"--progress", "--class", "/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         std::nullopt,
+         RunKind::class_report},
+        {"the variable alone: the own report",
+         {"--progress"},
+         "/srv/lab",
+         "/srv/lab",
+         std::nullopt,
+         RunKind::progress_report},
+        {"a student's report",
+         {"--progress", "--student", "ann", "--class", "/srv/7b"},
+         nullptr,
+         "/srv/7b",
+         "ann",
+         RunKind::student_report},
+        {"a student of the variable's class",
+         {"--progress", "--student=ann"},
+         "/srv/lab",
+         "/srv/lab",
+         "ann",
+         RunKind::student_report},
+    };
+    for (const ProgramSyntax* syntax : {&game_syntax, &practice_syntax}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(syntax->program_name) + ": " + c.name);
+            const Reading reading = read_in_class(*syntax, c.arguments, c.variable);
+            EXPECT_FALSE(reading.line.exit_status);
+            const auto& folder = reading.line.options.class_folder;
+            EXPECT_EQ(folder ? std::optional(folder->string()) : std::nullopt, c.folder);
+            EXPECT_EQ(reading.line.options.student, c.student);
+            EXPECT_EQ(reading.line.options.run, c.run);
+            EXPECT_EQ(reading.output + reading.errors, "");
+        }
+    }
+}
+
+TEST(CommandLine, ClassOptionsRefusedAreOneLineAndTheHint) {
+    const struct {
+        std::initializer_list<const char*> arguments;
+        const char* variable;
+        const char* message;
+    } cases[] = {
+        {{"--class"}, nullptr, "option '--class' requires an argument"},
+        {{"--class="}, nullptr, "option '--class' needs the name of a folder"},
+        {{"--class", ""}, "/srv/lab", "option '--class' needs the name of a folder"},
+        {{"--student", "ann"}, "/srv/lab", "option '--student' goes only with '--progress'"},
+        {{"--progress", "--student", "ann"},
+         nullptr,
+         "option '--student' needs a class folder: '--class' or TYPING_TUTORS_CLASS"},
+        {{"--progress", "--student", "ann"},
+         "",
+         "option '--student' needs a class folder: '--class' or TYPING_TUTORS_CLASS"},
+        // A login names a file in the class folder, and nothing beyond it.
+        {{"--progress", "--student", "../../home/ann/x"},
+         "/srv/lab",
+         "option '--student' needs a login, not '../../home/ann/x'"},
+        {{"--progress", "--student", ".hidden"},
+         "/srv/lab",
+         "option '--student' needs a login, not '.hidden'"},
+        {{"--progress", "--student="}, "/srv/lab", "option '--student' needs a login, not ''"},
+        {{"--progress", "--student"}, "/srv/lab", "option '--student' requires an argument"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Reading reading = read_in_class(game_syntax, c.arguments, c.variable);
+        EXPECT_EQ(reading.line.exit_status, 2);
+        EXPECT_EQ(reading.errors, usage_error("quilldrift", c.message));
+        EXPECT_EQ(reading.output, "");
     }
 }
 

@@ -4,6 +4,7 @@
 // JSON with their offset from UTC.
 #include <gtest/gtest.h>
 
+#include "progress/report/median.h"
 #include "progress/report/report_json.h"
 #include "progress/report/report_model.h"
 #include "progress/report/trend.h"
@@ -76,11 +77,11 @@ TEST(Trend, DaysWithoutPracticeBetweenDayRows) {
 }
 
 TEST(Trend, AMedianIsTheMiddleOrTheMeanOfTheTwoMiddles) {
-    EXPECT_FALSE(median_of({}));
-    EXPECT_EQ(median_of({7}), 7.0f);
-    EXPECT_EQ(median_of({9, 1, 5}), 5.0f);
-    EXPECT_EQ(median_of({9, 1, 5, 3}), 4.0f);
-    EXPECT_EQ(median_of({100, 1, 2, 3, 4}), 3.0f) << "one outlier moves it nowhere";
+    EXPECT_FALSE(median_of<float>({}));
+    EXPECT_EQ(median_of<float>({7}), 7.0f);
+    EXPECT_EQ(median_of<float>({9, 1, 5}), 5.0f);
+    EXPECT_EQ(median_of<float>({9, 1, 5, 3}), 4.0f);
+    EXPECT_EQ(median_of<float>({100, 1, 2, 3, 4}), 3.0f) << "one outlier moves it nowhere";
 }
 
 TEST(Streak, DaysInARowEndingTodayOrYesterday) {

@@ -413,6 +413,54 @@ TEST_F(TerminalRun, SignalsEndTheWriteOfARecordToALockedDatabase) {
     std::filesystem::remove_all(folder);
 }
 
+// A student's class copy is written through the same wait: a copy locked
+// by another program (the teacher's report, a classmate's game on a
+// network's file system) never holds back the stop signals.
+TEST_F(TerminalRun, SignalsEndTheWriteOfAClassCopy) {
+    const std::filesystem::path folder = test_support::unique_temp_folder("terminal-test");
+    progress::StoreOptions options;
+    options.file = folder / "student.db";
+    options.kind = progress::StoreKind::class_copy;
+    progress::write_record(options, progress::RaceRecord{});
+    std::string why;
+    const progress::SqliteLibrary* sqlite = progress::load_sqlite(progress::sqlite_file_name, why);
+    ASSERT_NE(sqlite, nullptr) << why;
+    progress::Connection other_program(*sqlite, options.file, progress::OpenMode::read_write,
+                                       std::chrono::milliseconds(0));
+    other_program.execute("BEGIN EXCLUSIVE");
+    const struct {
+        const char* name;
+        int signal;
+    } cases[] = {{"Ctrl-C", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TmuxWindow window(200, 25,
+                          "ulimit -c 0; trap : INT; export TERMINAL_DEMO_CLASS_COPY=" +
+                              options.file.string() + "; " + demo_then_modes());
+        ASSERT_TRUE(window.wait_for("Last key: none"));
+        const ProcessWatch demo(window.demo_pid());
+        window.send_keys("d");
+        ASSERT_TRUE(window.wait_for("Recording a race"));
+        if (c.signal == SIGINT) {
+            window.send_keys("C-c");
+        } else {
+            ASSERT_EQ(::kill(window.demo_pid(), c.signal), 0);
+        }
+        EXPECT_TRUE(demo.ends_within(patience));
+        ASSERT_TRUE(
+            window.wait_for("terminal_demo: progress was not saved: the program was "
+                            "ended before " +
+                            options.file.string() + " could be written"));
+        ASSERT_TRUE(window.wait_for("exit status " + std::to_string(128 + c.signal)));
+        ASSERT_TRUE(window.wait_for("eol2"));
+        expect_shell_modes(window.text());
+        EXPECT_EQ(window.tmux("display -p '#{alternate_on} #{cursor_flag}'"), "0 1\n");
+    }
+    other_program.execute("COMMIT");
+    EXPECT_EQ(other_program.query_number("SELECT count(*) FROM records"), 1) << "none was added";
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(TerminalRun, ProgramEndLeavesTheLastScreenReadable) {
     TmuxWindow window(80, 25, demo_then_modes());
     ASSERT_TRUE(window.wait_for("Last key: none"));

@@ -6,7 +6,8 @@
 // counts itself on row 20 in reverse colours, "f" waits on a file that
 // never answers (the FIFO TERMINAL_DEMO_SLOW_FILE), "p" switches between
 // taking ASCII only and the typed characters of the PC set, "d" records a
-// race into the database TERMINAL_DEMO_PROGRESS_DB (waiting up to ten
+// race into the database TERMINAL_DEMO_PROGRESS_DB, or into the class
+// copy TERMINAL_DEMO_CLASS_COPY as a student's run does (waiting up to ten
 // minutes for a lock that another program holds). Started as
 // "terminal_demo history" it also lists the codes of the keys typed on row
 // 15, so a test can see that a key came alone; "h" clears the list, and
@@ -183,9 +184,13 @@ int main(int argc, char** argv) {
     const auto program = [shown](Console& console, progress::ProgressLog& log) {
         demo(console, log, shown);
     };
-    if (const char* database = std::getenv("TERMINAL_DEMO_PROGRESS_DB")) {
+    const char* database = std::getenv("TERMINAL_DEMO_PROGRESS_DB");
+    const char* class_copy = std::getenv("TERMINAL_DEMO_CLASS_COPY");
+    if (database || class_copy) {
         progress::StoreOptions options;
-        options.file = database;
+        options.file = database ? database : class_copy;
+        options.kind =
+            database ? progress::StoreKind::own_database : progress::StoreKind::class_copy;
         options.busy_timeout = std::chrono::minutes(10);
         progress::DatabaseLog log(options);
         return launch::run_program("terminal_demo", program, console::Sound::tones, log);
