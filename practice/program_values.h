@@ -39,6 +39,10 @@ struct ProgramValues {
     ClockTime time_base{};
     // The key the key reader returned most recently.
     console::Key last_key{};
+    // When the latest key came, and the one before it: any key, the halt's
+    // F1 and the keys dropped included.
+    console::SteadyTime last_keystroke_at{};
+    console::SteadyTime previous_keystroke_at{};
     // The clock text the statistics panel shows, so that it is drawn again
     // only when the time of day reads differently.
     std::string shown_clock;

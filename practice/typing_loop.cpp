@@ -91,11 +91,13 @@ void count_word(ProgramValues& values, TypedLine& line) {
 
 // Once the typing marker stands in the last column there is no room to
 // echo another key, so further keys of the line are ignored uncounted.
-void key_step(console::Console& console, ProgramValues& values, TypedLine& line, char key) {
+void key_step(console::Console& console, ProgramValues& values, TypedLine& line,
+              const KeyReading& reading) {
     if (line.column() >= last_column) {
         return;
     }
-    tally_key(values.key_tally, line.expected(), key);
+    const char key = reading.key;
+    tally_key(values.key_tally, line.expected(), key, reading.time_to_type);
     echo_key(console, values, line, key);
     console.set_colour(console::bright_colours);
     console.write_at(typed_line_row, line.column() + 1, typing_marker);
@@ -114,7 +116,7 @@ LineEnd type_line(console::Console& console, ProgramValues& values, TypedLine& l
         if (reading.is_enter()) {
             return LineEnd::enter;
         }
-        key_step(console, values, line, reading.key);
+        key_step(console, values, line, reading);
     }
 }
 
