@@ -91,9 +91,11 @@ void run_screens(console::Console& console, GameState& state, GameScreen first) 
     console.line_end();
 }
 
-void run_game(console::Console& console, progress::ProgressLog& progress_log) {
+void run_game(console::Console& console, progress::ProgressLog& progress_log,
+              std::string focus_keys) {
     GameState state;
     state.progress_log = &progress_log;
+    state.focus_keys = std::move(focus_keys);
     state.top_ten_file = locate_top_ten_file(console);
     run_screens(console, state, GameScreen::title_sequence);
 }

@@ -2,6 +2,8 @@
 // sequence to the end of the program.
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
 #include "game/game_screen.h"
 #include "game/state.h"
@@ -15,7 +17,9 @@ GameScreen run_screen(GameScreen screen, console::Console& console, GameState& s
 void run_screens(console::Console& console, GameState& state, GameScreen first);
 
 // Runs the game from the title sequence until the program ends, recording
-// its races in `progress_log`.
-void run_game(console::Console& console, progress::ProgressLog& progress_log);
+// its races in `progress_log`. The draws favour the focus keys of --adapt
+// (none: the plain draws).
+void run_game(console::Console& console, progress::ProgressLog& progress_log,
+              std::string focus_keys = {});
 
 }  // namespace game

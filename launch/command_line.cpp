@@ -41,6 +41,10 @@ void set_no_history(ProgramOptions& options) {
     options.recording = Recording::off;
 }
 
+void set_adapt(ProgramOptions& options) {
+    options.adapt = Adapt::on;
+}
+
 void set_progress(ProgramOptions& options) {
     options.run = RunKind::progress_report;
 }
@@ -54,6 +58,8 @@ constexpr std::array option_table{
               "play no tones and ring no terminal bell"},
     OptionRow{"no-history", '\0', OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
+    OptionRow{"adapt", '\0', OptionKind::setting, set_adapt,
+              "practise more of the keys your record shows weakest"},
     OptionRow{"progress", '\0', OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed) and end"},
     OptionRow{"json", '\0', OptionKind::setting, set_json,
@@ -263,7 +269,11 @@ class Reader {
             return usage_error("option '--json' goes only with '--progress'");
         }
         if (report && options.operand) {
-            usage_error("option '--progress' takes no " + std::string(m_syntax.operand_name));
+            return usage_error("option '--progress' takes no " +
+                               std::string(m_syntax.operand_name));
+        }
+        if (report && options.adapt == Adapt::on) {
+            usage_error("option '--adapt' does not go with '--progress'");
         }
     }
 

@@ -21,10 +21,14 @@ namespace launch {
 // player's progress on standard output (--progress).
 enum class RunKind { program, progress_report };
 
+// Whether the practice is made from the record of progress (--adapt).
+enum class Adapt { off, on };
+
 // What the options chose for the run.
 struct ProgramOptions {
     console::Sound sound = console::Sound::tones;
     progress::Recording recording = progress::Recording::on;
+    Adapt adapt = Adapt::off;
     RunKind run = RunKind::program;
     progress::ReportFormat report_format = progress::ReportFormat::text;
     // The operand, when the program takes one and it was given.
@@ -50,7 +54,7 @@ struct CommandLine {
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
 // one line and the usage hint to `errors`. --json goes only with
-// --progress, and the report takes no operand.
+// --progress, and the report takes no operand nor --adapt.
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors);
 

@@ -1,6 +1,7 @@
 // The typing loop of the practice stage.
 #include "practice/typing_loop.h"
 
+#include "practice/adapted_practice.h"
 #include "practice/key_reader.h"
 #include "practice/layout.h"
 #include "practice/practice_file.h"
@@ -150,8 +151,12 @@ PracticeScreen practice_stage(console::Console& console, ProgramValues& values) 
     if (!open_for_practice(console, values)) {
         return end_for_file(console, values, LineOutcome::unreadable);
     }
+    if (!values.focus_keys.empty() && !values.adapted_lines) {
+        values.adapted_lines.emplace(values.focus_keys);
+    }
     for (;;) {
-        PracticeLine next = next_practice_line(console, values);
+        PracticeLine next = values.adapted_lines ? next_adapted_line(console, values)
+                                                 : next_practice_line(console, values);
         if (next.outcome != LineOutcome::line) {
             return end_for_file(console, values, next.outcome);
         }
