@@ -2,6 +2,7 @@
 #include "practice/focus_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace practice {
@@ -9,6 +10,8 @@ namespace practice {
 namespace {
 
 constexpr std::size_t shortest_word = 2;
+// A list's words of two letters are mostly abbreviations.
+constexpr std::size_t shortest_list_word = 3;
 constexpr std::size_t longest_word = 20;
 // How much chance weighs beside a word's richness in its key: enough to
 // let a word of three e in seven letters stand beside one of two in three.
@@ -28,6 +31,31 @@ float word_chance(std::string_view word) {
 float richness(std::string_view word, char key) {
     const auto count = std::count(word.begin(), word.end(), key);
     return static_cast<float>(count) / static_cast<float>(word.size() + 1);
+}
+
+// Whether a word reads as a Roman numeral (xiv, mcmxc), as a word list's
+// numerals do; a few rare forms that are no numeral read as one too.
+bool is_roman_numeral(std::string_view word) {
+    constexpr std::array<std::string_view, 13> parts = {"m",  "cm", "d",  "cd", "c",  "xc", "l",
+                                                        "xl", "x",  "ix", "v",  "iv", "i"};
+    std::size_t at = 0;
+    for (const std::string_view part : parts) {
+        const int most =
+            part.size() == 1 && std::string_view("mcxi").find(part) != std::string_view::npos ? 3
+                                                                                              : 1;
+        for (int n = 0; n < most && word.substr(at).starts_with(part); ++n) {
+            at += part.size();
+        }
+    }
+    return at == word.size();
+}
+
+// A word of a list worth typing: small letters alone, no abbreviation
+// without a vowel (qt, sq) and no Roman numeral.
+bool practice_word(std::string_view word) {
+    return word.size() >= shortest_list_word &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+           word.find_first_of("aeiouy") != std::string_view::npos && !is_roman_numeral(word);
 }
 
 }  // namespace
@@ -56,7 +84,7 @@ void FocusWords::take_words_of_line(std::string_view line) {
 }
 
 void FocusWords::take_list_word(std::string_view word) {
-    if (std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    if (practice_word(word)) {
         take(word);
     }
 }

@@ -25,7 +25,8 @@ class FocusWords {
     // set's letters included) of 2 to 20 of them.
     void take_words_of_line(std::string_view line);
     // A word of a word list, taken only when it is all small ASCII letters
-    // (a list's names and words with accents or apostrophes are left out).
+    // (a list's names and words with accents or apostrophes are left out),
+    // of three letters or more, with a vowel, and no Roman numeral.
     void take_list_word(std::string_view word);
     // The words another bank of the same focus keys kept.
     void take_all(const FocusWords& other);
