@@ -52,7 +52,8 @@ TEST(FocusKeys, WeaknessWeighsSlownessAndErrorsTogether) {
         SCOPED_TRACE(row.name);
         std::vector<DayCharacterKeys> days = typical_keys();
         days.push_back(keys_of("2026-12-21", 'e', 40, row.wrong, 40, row.mean_ms));
-        const KeyWeakness* e = judged(judged_keys(days), 'e');
+        const std::vector<KeyWeakness> keys = judged_keys(days);
+        const KeyWeakness* e = judged(keys, 'e');
         ASSERT_NE(e, nullptr);
         EXPECT_NEAR(e->weakness, row.weakness, 1e-4);
     }
