@@ -169,8 +169,9 @@ GameScreen word_practice_page(console::Console& console, GameState& state) {
     give_function_key(console, 1, f3_key);
     give_function_key(console, 2, word_practice_back_key);
     draw_word_practice_page(console, state);
+    const FocusItems focus = focus_words(state);
     for (int done = 0; done < skill_row(state.skill_level).practice_words; ++done) {
-        const int number = draw_item_number(console, state, words_per_level);
+        const int number = draw_item_number(console, state, words_per_level, focus);
         const std::string expected = std::string(word(state.level, number)) + " ";
         console.write_at(expected_text_row, 1, expected);
         console.line_end();

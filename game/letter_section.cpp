@@ -91,6 +91,7 @@ RaceParameters letter_race_parameters(const GameState& state) {
         .fall_end_text = " ",
         .status_wording = " and your maximimum is",
         .results_page = GameScreen::letter_results,
+        .focus = focus_letters(state),
     };
 }
 
@@ -106,12 +107,15 @@ class LetterRace final : public RaceSection {
                            std::string(banner_copies, m_target));
         m_console.write_at(slot_row, letter_column, std::string(1, m_target));
         m_state.race_keys.came_up(target());
+        m_shown_at = m_console.steady_now();
         return std::string(1, m_target);
     }
 
+    // A letter's time to type runs from its showing in the target slot.
     KeyAnswer handle_key(console::Key key) override {
         if (key == console::keys::character(m_target)) {
             m_state.race_keys.typed_right(target());
+            m_state.race_keys.time_to_type(target(), m_console.steady_now() - m_shown_at);
             return KeyAnswer::hit();
         }
         if (key == escape_key) {
@@ -137,6 +141,7 @@ class LetterRace final : public RaceSection {
     console::Console& m_console;
     GameState& m_state;
     char m_target = ' ';
+    console::SteadyTime m_shown_at{};
 };
 
 void write_score_line(console::Console& console, const GameState& state) {

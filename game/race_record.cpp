@@ -48,6 +48,8 @@ void record_race(console::Console& console, GameState& state, progress::RaceKind
         race.words_per_minute = state.typed_count;
     }
     race.keys = state.race_keys;
+    race.keys.add_times(state.page_key_times);
+    state.page_key_times = progress::KeyTally{};
     progress::record(console, *state.progress_log, race);
 }
 

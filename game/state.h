@@ -58,6 +58,12 @@ struct GameState {
     // cleared once its results page has recorded it.
     progress::KeyTally race_keys;
     std::optional<progress::RaceKind> unrecorded_race;
+    // The times to type of the keys typed right on the exercise pages and
+    // the word practice page, which keep no record of their own: they go
+    // with the record of the next race.
+    progress::KeyTally page_key_times;
+    // The focus keys of --adapt, which the draws favour; empty without it.
+    std::string focus_keys;
 
     // Where the races are recorded: the player's database, or nowhere with
     // the history turned off; given by the run.

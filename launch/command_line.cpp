@@ -52,6 +52,11 @@ std::optional<std::string> set_no_history(ProgramOptions& options, const char*) 
     return std::nullopt;
 }
 
+std::optional<std::string> set_adapt(ProgramOptions& options, const char*) {
+    options.adapt = Adapt::on;
+    return std::nullopt;
+}
+
 std::optional<std::string> set_progress(ProgramOptions& options, const char*) {
     options.run = RunKind::progress_report;
     return std::nullopt;
@@ -141,6 +146,8 @@ constexpr std::array option_table{
               "play no tones and ring no terminal bell"},
     OptionRow{"no-history", '\0', "", ArgumentUse::none, OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
+    OptionRow{"adapt", '\0', "", ArgumentUse::none, OptionKind::setting, set_adapt,
+              "practise more of the keys your record shows weakest"},
     OptionRow{"progress", '\0', "", ArgumentUse::none, OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed)"},
     OptionRow{"json", '\0', "", ArgumentUse::optional, OptionKind::setting, set_json,
@@ -419,6 +426,9 @@ class Reader {
         if (report && options.operand) {
             return usage_error("option '--progress' takes no " +
                                std::string(m_syntax.operand_name));
+        }
+        if (report && options.adapt == Adapt::on) {
+            return usage_error("option '--adapt' does not go with '--progress'");
         }
         if (options.student) {
             check_student(*options.student);

@@ -28,10 +28,14 @@ enum class RunKind { program, progress_report, class_report, student_report };
 // --class does; the option wins.
 inline constexpr const char* class_variable = "TYPING_TUTORS_CLASS";
 
+// Whether the practice is made from the record of progress (--adapt).
+enum class Adapt { off, on };
+
 // What the options chose for the run.
 struct ProgramOptions {
     console::Sound sound = console::Sound::tones;
     progress::Recording recording = progress::Recording::on;
+    Adapt adapt = Adapt::off;
     RunKind run = RunKind::program;
     progress::ReportFormat report_format = progress::ReportFormat::text;
     progress::ReportScope report_scope = progress::ReportScope::latest;
@@ -65,7 +69,7 @@ struct CommandLine {
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
 // one line and the usage hint to `errors`. --json and --color go only with
-// --progress, and the report takes no operand. `class_folder` is the value
+// --progress, and the report takes no operand nor --adapt. `class_folder` is the value
 // of TYPING_TUTORS_CLASS (nothing: unset), which names the class folder
 // when --class does not; an empty one names none. The class report needs
 // --class itself: with the variable alone, --progress is the player's own.

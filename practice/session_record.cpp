@@ -42,7 +42,8 @@ progress::SessionRecord session_of(console::Console& console, const ProgramValue
 // A character comes up when the typing position reaches it, so each has
 // exactly one key typed for it; the rest of a line ended by Enter never
 // came up.
-void tally_key(progress::KeyTally& tally, char expected, char typed) {
+void tally_key(progress::KeyTally& tally, char expected, char typed,
+               std::chrono::steady_clock::duration time_to_type) {
     if (expected == '\0') {
         tally.typed_wrong(std::nullopt, code(typed));
         return;
@@ -50,6 +51,7 @@ void tally_key(progress::KeyTally& tally, char expected, char typed) {
     tally.came_up(code(expected));
     if (typed == expected) {
         tally.typed_right(code(expected));
+        tally.time_to_type(code(expected), time_to_type);
     } else {
         tally.typed_wrong(code(expected), code(typed));
     }

@@ -4,6 +4,7 @@
 #include "progress/store/history.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <utility>
@@ -231,21 +232,54 @@ std::string_view window_day(const History& history) {
     return std::string_view(history.keys_since).substr(0, 10);
 }
 
-// The days' counts are added up here rather than by SQL's sum(), which
-// fails on an overflow.
-void read_characters(Connection& connection, History& history) {
-    Statement query = connection.prepare(
-        "SELECT character, came_up, typed_right FROM daily_characters "
-        "WHERE program = ? AND day >= ?");
+// The columns of the days' counts: character, came up, typed right, and
+// the times, which a database of version 1 does not have.
+std::string day_count_columns(SchemaState schema) {
+    return schema == SchemaState::version_1 ? "character, came_up, typed_right, 0, 0"
+                                            : "character, came_up, typed_right, timed, time_ms";
+}
+
+// One character's counts of a day, as a row of those columns gives them
+// from column `first` on; nothing for a row that cannot be read. A time is
+// read as a count, in milliseconds.
+struct DayCounts {
+    unsigned char character = 0;
+    CharacterKeys keys;
+};
+
+std::optional<DayCounts> day_counts(const Statement& row, int first) {
+    const std::optional<unsigned char> character = stored_character(row, first);
+    std::array<std::int64_t, 4> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const auto count = stored_count(row, first + 1 + static_cast<int>(i));
+        if (!count) {
+            return std::nullopt;
+        }
+        counts[i] = *count;
+    }
+    if (!character) {
+        return std::nullopt;
+    }
+    return DayCounts{*character, {counts[0], counts[1], 0, counts[2], counts[3]}};
+}
+
+// The counts are added up here rather than by SQL's sum(), which fails on
+// an overflow.
+void add_keys(CharacterKeys& sum, const CharacterKeys& keys) {
+    sum.came_up = added_counts(sum.came_up, keys.came_up);
+    sum.typed_right = added_counts(sum.typed_right, keys.typed_right);
+    sum.typed_wrong = added_counts(sum.typed_wrong, keys.typed_wrong);
+    sum.timed = added_counts(sum.timed, keys.timed);
+    sum.time_ms = added_counts(sum.time_ms, keys.time_ms);
+}
+
+void read_characters(Connection& connection, History& history, SchemaState schema) {
+    Statement query = connection.prepare("SELECT " + day_count_columns(schema) +
+                                         " FROM daily_characters WHERE program = ? AND day >= ?");
     query.bind(1, program_name(history.program)).bind(2, window_day(history));
     while (query.step()) {
-        const std::optional<unsigned char> character = stored_character(query, 0);
-        const std::optional<std::int64_t> came_up = stored_count(query, 1);
-        const std::optional<std::int64_t> typed_right = stored_count(query, 2);
-        if (character && came_up && typed_right) {
-            CharacterKeys& keys = history.characters[*character];
-            keys.came_up = added_counts(keys.came_up, *came_up);
-            keys.typed_right = added_counts(keys.typed_right, *typed_right);
+        if (const std::optional<DayCounts> counts = day_counts(query, 0)) {
+            add_keys(history.characters[counts->character], counts->keys);
         }
     }
 }
@@ -314,17 +348,17 @@ std::string key_window_start(const console::LocalTime& now) {
     return record_time_text(start);
 }
 
-History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
-                     ReportScope scope) {
-    History history;
-    history.program = program;
-    history.keys_since = key_window_start(now);
-    history.today = record_time_text(now).substr(0, 10);
-    // A file that is not there is an empty history; one that cannot even
-    // be looked at is SQLite's to report.
+namespace {
+
+// Opens the database for reading, checks the pages the reports read, and
+// runs `read` on it in one transaction; nothing happens when there is
+// nothing to read yet. A file that is not there is nothing to read; one
+// that cannot even be looked at is SQLite's to report.
+template <typename Read>
+void read_database(const StoreOptions& options, const Read& read) {
     std::error_code unknown;
     if (!std::filesystem::exists(options.file, unknown) && !unknown) {
-        return history;
+        return;
     }
     std::string why;
     const SqliteLibrary* sqlite = load_sqlite(options.library, why);
@@ -334,24 +368,90 @@ History load_history(const StoreOptions& options, Program program, const console
     check_file_kinds(options.file);
     try {
         Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
-        if (check_schema(connection, options.file) == SchemaState::empty) {
-            return history;
+        const SchemaState schema = check_schema(connection, options.file);
+        if (schema == SchemaState::empty) {
+            return;
         }
         check_integrity(connection, options.file, CheckedPages::report_tables);
         connection.execute("BEGIN");
-        read_counts(connection, history);
-        read_sessions(connection, history, scope);
-        read_days(connection, history, scope);
-        read_characters(connection, history);
-        read_confusions(connection, history);
-        if (program == Program::quilldrift) {
-            read_best_scores(connection, history);
-        }
+        read(connection, schema);
         connection.execute("COMMIT");
     } catch (const DatabaseError& error) {
         throw describe(error, options.file, Access::reading);
     }
+}
+
+}  // namespace
+
+History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
+                     ReportScope scope) {
+    History history;
+    history.program = program;
+    history.keys_since = key_window_start(now);
+    history.today = record_time_text(now).substr(0, 10);
+    read_database(options, [&](Connection& connection, SchemaState schema) {
+        read_counts(connection, history);
+        read_sessions(connection, history, scope);
+        read_days(connection, history, scope);
+        read_characters(connection, history, schema);
+        read_confusions(connection, history);
+        if (program == Program::quilldrift) {
+            read_best_scores(connection, history);
+        }
+    });
     return history;
+}
+
+namespace {
+
+// The keys of each day and character, both programs together.
+using DaysKeys = std::map<std::pair<std::string, unsigned char>, CharacterKeys>;
+
+void read_daily_characters(Connection& connection, SchemaState schema, std::string_view since,
+                           DaysKeys& days) {
+    Statement query = connection.prepare("SELECT day, " + day_count_columns(schema) +
+                                         " FROM daily_characters WHERE day >= ?");
+    query.bind(1, since);
+    while (query.step()) {
+        if (const std::optional<DayCounts> counts = day_counts(query, 1)) {
+            add_keys(days[{query.text(0), counts->character}], counts->keys);
+        }
+    }
+}
+
+void read_daily_wrong_keys(Connection& connection, std::string_view since, DaysKeys& days) {
+    Statement query =
+        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE day >= ?");
+    query.bind(1, since);
+    while (query.step()) {
+        const std::optional<unsigned char> expected = stored_character(query, 1);
+        const std::optional<std::int64_t> times = stored_count(query, 2);
+        if (expected && times) {
+            CharacterKeys wrong;
+            wrong.typed_wrong = *times;
+            add_keys(days[{query.text(0), *expected}], wrong);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<DayCharacterKeys> load_daily_keys(const StoreOptions& options,
+                                              const console::LocalTime& now) {
+    const std::string since = key_window_start(now).substr(0, 10);
+    DaysKeys days;
+    read_database(options, [&](Connection& connection, SchemaState schema) {
+        read_daily_characters(connection, schema, since, days);
+        read_daily_wrong_keys(connection, since, days);
+    });
+    std::vector<DayCharacterKeys> found;
+    for (const auto& [day_and_character, keys] : days) {
+        found.push_back({day_and_character.first, day_and_character.second, keys});
+    }
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const DayCharacterKeys& a, const DayCharacterKeys& b) { return a.day > b.day; });
+    return found;
 }
 
 }  // namespace progress

@@ -37,15 +37,18 @@ void add_to_day(Connection& connection, Program program, const console::LocalTim
                 const KeyTally& keys) {
     const std::string day = record_time_text(time).substr(0, 10);
     Statement character = connection.prepare(
-        "INSERT INTO daily_characters (program, day, character, came_up, typed_right) "
-        "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (program, day, character) DO UPDATE SET "
-        "came_up = came_up + ?4, typed_right = typed_right + ?5");
+        "INSERT INTO daily_characters (program, day, character, came_up, typed_right, timed, "
+        "time_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (program, day, character) "
+        "DO UPDATE SET came_up = came_up + ?4, typed_right = typed_right + ?5, "
+        "timed = timed + ?6, time_ms = time_ms + ?7");
     for (const CharacterCount& count : keys.characters()) {
         character.bind(1, program_name(program))
             .bind(2, std::string_view(day))
             .bind(3, std::int64_t{count.character})
             .bind(4, count.came_up)
             .bind(5, count.typed_right)
+            .bind(6, count.timed)
+            .bind(7, count.time_ms)
             .run();
     }
     Statement wrong = connection.prepare(
@@ -66,12 +69,15 @@ void add_to_day(Connection& connection, Program program, const console::LocalTim
 
 void insert_keys(Connection& connection, std::int64_t record, const KeyTally& keys) {
     Statement character = connection.prepare(
-        "INSERT INTO characters (record_id, character, came_up, typed_right) VALUES (?, ?, ?, ?)");
+        "INSERT INTO characters (record_id, character, came_up, typed_right, timed, time_ms) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
     for (const CharacterCount& count : keys.characters()) {
         character.bind(1, record)
             .bind(2, std::int64_t{count.character})
             .bind(3, count.came_up)
             .bind(4, count.typed_right)
+            .bind(5, count.timed)
+            .bind(6, count.time_ms)
             .run();
     }
     Statement wrong = connection.prepare(
@@ -125,7 +131,7 @@ RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
         if (integrity == Integrity::check) {
             check_integrity(*m_connection, options.file, CheckedPages::whole_file);
         }
-        if (check_schema(*m_connection, options.file) == SchemaState::empty) {
+        if (check_schema(*m_connection, options.file) != SchemaState::current) {
             create_schema(*m_connection, options.file);
         }
         m_connection->execute(journal_mode(options));

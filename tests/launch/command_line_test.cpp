@@ -173,6 +173,27 @@ TEST(CommandLine, ReportOptionsChooseTheRecordsListedAndTheColour) {
     }
 }
 
+TEST(CommandLine, AdaptChoosesPracticeMadeFromTheRecord) {
+    const struct {
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        Adapt adapt;
+    } cases[] = {
+        {game_syntax, {}, Adapt::off},
+        {game_syntax, {"--adapt"}, Adapt::on},
+        {game_syntax, {"--ad", "--no-history"}, Adapt::on},
+        {practice_syntax, {"notes.txt", "--adapt"}, Adapt::on},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_FALSE(reading.line.exit_status);
+        EXPECT_EQ(reading.line.options.adapt, c.adapt);
+        EXPECT_EQ(reading.line.options.run, RunKind::program);
+        EXPECT_EQ(reading.output + reading.errors, "");
+    }
+}
+
 TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
     const struct {
         const ProgramSyntax& syntax;
@@ -190,6 +211,7 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         {game_syntax, {"--json"}, "option '--json' goes only with '--progress'"},
         {practice_syntax, {"--json", "notes.txt"}, "option '--json' goes only with '--progress'"},
         {practice_syntax, {"--progress", "notes.txt"}, "option '--progress' takes no FILE"},
+        {game_syntax, {"--adapt", "--progress"}, "option '--adapt' does not go with '--progress'"},
         {game_syntax, {"--no-history=yes"}, "option '--no-history' doesn't allow an argument"},
         {game_syntax, {"--json=all"}, "option '--json' goes only with '--progress'"},
         {game_syntax, {"--color"}, "option '--color' goes only with '--progress'"},
@@ -262,9 +284,10 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                                   (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
-        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
-                                   "    --json", "    --color[=WHEN]", "    --class=DIR",
-                                   "    --student=LOGIN", "    --help", "    --version"}) {
+        for (const char* option :
+             {"-q, --quiet", "    --no-history", "    --adapt", "    --progress", "    --json",
+              "    --color[=WHEN]", "    --class=DIR", "    --student=LOGIN", "    --help",
+              "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }
