@@ -166,6 +166,10 @@ Report build_report(History history) {
     report.worst_keys = worst_of(report.keys);
     report.fingers = finger_rates(report.keys);
     report.confusions = top_confusions(history.confusions);
+    report.speeds = key_speeds(history);
+    report.slowest_keys = slowest_of(report.speeds);
+    report.speed_scale = speed_scale_of(report.speeds);
+    report.focus = focus_report_of(history);
     report.history = std::move(history);
     return report;
 }

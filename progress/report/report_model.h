@@ -1,6 +1,7 @@
 // The report's figures, worked out from a history: the chart's scales, the
 // trend and the streak, the error rate of every key of the layout and of
-// every finger, the five worst keys and the ten most frequent confusions.
+// every finger, the five worst keys, each key's speed and the five slowest,
+// the focus keys and the ten most frequent confusions.
 // The text and JSON forms both show exactly these.
 #pragma once
 
@@ -8,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "progress/report/focus_report.h"
+#include "progress/report/heat.h"
+#include "progress/report/key_speed.h"
 #include "progress/report/keyboard_layout.h"
 #include "progress/report/trend.h"
 #include "progress/store/history.h"
@@ -61,7 +65,6 @@ struct FingerRate {
 
 // The heat map's scale, from good to bad: under 2 %, under 5 %, under 10 %,
 // 10 % and more.
-enum class Heat { not_typed, good, fair, poor, bad };
 Heat heat_of(const KeyErrors& errors);
 
 struct Report {
@@ -74,6 +77,10 @@ struct Report {
     std::vector<KeyRate> worst_keys;
     std::vector<FingerRate> fingers;
     std::vector<Confusion> confusions;
+    std::vector<KeySpeed> speeds;  // every key of the layout, in its order
+    std::vector<KeySpeed> slowest_keys;
+    SpeedScale speed_scale;
+    FocusReport focus;
     bool keys_typed() const;
 };
 

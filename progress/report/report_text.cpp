@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "progress/report/chart_text.h"
+#include "progress/report/focus_text.h"
 #include "progress/report/keyboard_picture.h"
+#include "progress/report/speed_text.h"
 #include "progress/report/text_figures.h"
 #include "progress/report/text_pen.h"
 #include "progress/report/trend_text.h"
@@ -14,26 +16,6 @@ namespace progress {
 namespace {
 
 constexpr int finger_bar_width = 20;
-
-std::string key_label(const TextPen& pen, unsigned char character) {
-    return character == ' ' ? "space" : pen.character(character);
-}
-
-// A character as the confusions name it: `e`, space, a function key; in
-// ASCII a character beyond it by its code, as its look-alike could be
-// taken for another (é for e).
-std::string named(const TextPen& pen, unsigned char character) {
-    if (character == key_without_character) {
-        return "a function key";
-    }
-    if (character == ' ') {
-        return "space";
-    }
-    if (!pen.utf8() && (character < 32 || character > 126)) {
-        return format("character %d", int{character});
-    }
-    return "`" + pen.character(character) + "`";
-}
 
 // The error map.
 
@@ -92,7 +74,8 @@ void write_keys(std::string& out, const Report& report, const TextPen& pen) {
         return;
     }
     write_heat_map(out, report, pen);
-    // The map of each key's speed follows the error map here.
+    out += "\n";
+    write_speed_map(out, report, pen);
     out += "\n";
     write_worst_keys(out, report, pen);
     out += "\n";
@@ -178,7 +161,8 @@ std::string render_text(const Report& report, TextStyle style) {
     write_trend(out, report, pen);
     out += "\n";
     write_keys(out, report, pen);
-    // The focus keys of the next practice from the record come here.
+    out += "\n";
+    write_focus_keys(out, report, pen);
     out += "\n";
     write_confusions(out, report, pen);
     if (races(report)) {
