@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "progress/names.h"
 #include "progress/store/record_time.h"
 #include "progress/store/stored_figures.h"
 
@@ -17,10 +18,19 @@ namespace {
 // The keys of each day and character.
 using DaysKeys = std::map<std::pair<std::string, unsigned char>, CharacterKeys>;
 
+// The rows of both programs, named so that SQLite reaches a stretch of days
+// through the tables' key (program, day, ...): the wrong keys of a long
+// history are the bulk of the sums, and are not read all.
+std::string both_programs() {
+    return "program IN ('" + std::string(program_name(Program::quilldrift)) + "', '" +
+           std::string(program_name(Program::keyhaven)) + "')";
+}
+
 void read_daily_characters(Connection& connection, SchemaState schema, std::string_view since,
                            DaysKeys& days) {
-    Statement query = connection.prepare("SELECT day, " + day_count_columns(schema) +
-                                         " FROM daily_characters WHERE day >= ?");
+    Statement query =
+        connection.prepare("SELECT day, " + day_count_columns(schema) +
+                           " FROM daily_characters WHERE " + both_programs() + " AND day >= ?");
     query.bind(1, since);
     while (query.step()) {
         if (const std::optional<DayCounts> counts = day_counts(query, 1)) {
@@ -31,7 +41,8 @@ void read_daily_characters(Connection& connection, SchemaState schema, std::stri
 
 void read_daily_wrong_keys(Connection& connection, std::string_view since, DaysKeys& days) {
     Statement query =
-        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE day >= ?");
+        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE " +
+                           both_programs() + " AND day >= ?");
     query.bind(1, since);
     while (query.step()) {
         const std::optional<unsigned char> expected = stored_character(query, 1);
@@ -67,8 +78,8 @@ struct WeekEnd {
 
 void read_week_characters(Connection& connection, SchemaState schema, WeekEnd& first,
                           WeekEnd& last) {
-    Statement query =
-        connection.prepare("SELECT day, " + day_count_columns(schema) + " FROM daily_characters");
+    Statement query = connection.prepare("SELECT day, " + day_count_columns(schema) +
+                                         " FROM daily_characters WHERE " + both_programs());
     while (query.step()) {
         const std::optional<std::chrono::sys_days> day = calendar_day(query.text(0));
         const std::optional<DayCounts> counts = day_counts(query, 1);
@@ -83,21 +94,23 @@ void read_week_characters(Connection& connection, SchemaState schema, WeekEnd& f
     }
 }
 
-// The wrong keys of the weeks found; they make no week of their own.
-void read_week_wrong_keys(Connection& connection, WeekEnd& first, WeekEnd& last) {
-    Statement query = connection.prepare("SELECT day, expected, times FROM daily_wrong_keys");
+// The wrong keys of a week found, which make no week of their own: those of
+// the days from its Monday to the next, as the days' text sorts.
+void read_week_wrong_keys(Connection& connection, WeekEnd& end) {
+    if (!end.monday) {
+        return;
+    }
+    Statement query =
+        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE " +
+                           both_programs() + " AND day >= ?1 AND day < ?2");
+    query.bind(1, day_text(*end.monday)).bind(2, day_text(*end.monday + std::chrono::days{7}));
     while (query.step()) {
         const std::optional<std::chrono::sys_days> day = calendar_day(query.text(0));
         const std::optional<unsigned char> expected = stored_character(query, 1);
         const std::optional<std::int64_t> times = stored_count(query, 2);
-        if (!day || !expected || !times) {
-            continue;
-        }
-        for (WeekEnd* end : {&first, &last}) {
-            if (end->monday == monday_of(*day)) {
-                CharacterKeys& keys = end->keys.characters[*expected];
-                keys.typed_wrong = added_counts(keys.typed_wrong, *times);
-            }
+        if (day && monday_of(*day) == *end.monday && expected && times) {
+            CharacterKeys& keys = end.keys.characters[*expected];
+            keys.typed_wrong = added_counts(keys.typed_wrong, *times);
         }
     }
 }
@@ -156,7 +169,12 @@ KeyWeeks read_key_weeks(Connection& connection, SchemaState schema) {
     WeekEnd first{End::first, std::nullopt, {}};
     WeekEnd last{End::last, std::nullopt, {}};
     read_week_characters(connection, schema, first, last);
-    read_week_wrong_keys(connection, first, last);
+    read_week_wrong_keys(connection, first);
+    if (last.monday == first.monday) {
+        last.keys = first.keys;
+    } else {
+        read_week_wrong_keys(connection, last);
+    }
     return {found(first), found(last)};
 }
 
