@@ -477,8 +477,7 @@ class Reader {
         }
         const std::optional<keyboard::Layout> layout = keyboard::parse_layout(name);
         if (!layout) {
-            return usage_error(
-                wrong_argument(name, "layout", "'--layout help' lists the layouts"));
+            return usage_error(wrong_argument(name, "layout", "see '--layout help'"));
         }
         m_result.options.layout = *layout;
     }
@@ -498,9 +497,8 @@ class Reader {
         }
         const std::optional<keyboard::Layout> layout = m_result.options.layout;
         if (layout && !keyboard::offers(use, *layout)) {
-            usage_error("the game's levels are not made for layout " +
-                        launch::quoted(keyboard::layout_name(*layout)) +
-                        " ('--layout help' lists those they are)");
+            usage_error("the game has no levels for layout " +
+                        launch::quoted(keyboard::layout_name(*layout)) + " (see '--layout help')");
         }
     }
 
