@@ -173,7 +173,8 @@ GameScreen word_practice_page(console::Console& console, GameState& state) {
     const FocusItems focus = focus_words(state);
     for (int done = 0; done < skill_row(state.skill_level).practice_words; ++done) {
         const int number = draw_item_number(console, state, words_per_level, focus);
-        const std::string expected = std::string(layout_word(state.layout, state.level, number)) + " ";
+        const std::string expected =
+            std::string(layout_word(state.layout, state.level, number)) + " ";
         console.write_at(expected_text_row, 1, expected);
         console.line_end();
         switch (keystroke_check(console, state, expected)) {

@@ -42,18 +42,18 @@ constexpr std::array<std::string_view, 20> menu_rows = {
 
 // The keys of each level as the table names them, which a layout moves
 // (layout_pages.h): "Uppercase" names no key.
+// clang-format off
 constexpr std::array<NamedKeys, 23> menu_key_names = {{
-    {10, 9, "asdf"},  {10, 14, "jkl;"},  {10, 38, "bm"},
-    {11, 9, "gh"},    {11, 38, "c"},     {11, 40, "comma"},
-    {12, 9, "ei"},    {12, 38, "x"},     {12, 40, "period"},
-    {12, 47, "z"},    {12, 49, "backslash"},
-    {13, 9, "wo"},    {13, 38, "question mark"},
-    {14, 9, "ru"},    {14, 38, "1290"},
-    {15, 9, "ty"},    {15, 38, "3478"},
-    {16, 9, "qp"},    {16, 38, "56"},
-    {17, 9, "vn"},    {17, 48, "#"},     {17, 50, "$"},
-    {17, 52, "&"},
+    {10, 9, "asdf"}, {10, 14, "jkl;"}, {10, 38, "bm"},
+    {11, 9, "gh"}, {11, 38, "c"}, {11, 40, "comma"},
+    {12, 9, "ei"}, {12, 38, "x"}, {12, 40, "period"}, {12, 47, "z"}, {12, 49, "backslash"},
+    {13, 9, "wo"}, {13, 38, "question mark"},
+    {14, 9, "ru"}, {14, 38, "1290"},
+    {15, 9, "ty"}, {15, 38, "3478"},
+    {16, 9, "qp"}, {16, 38, "56"},
+    {17, 9, "vn"}, {17, 48, "#"}, {17, 50, "$"}, {17, 52, "&"},
 }};
+// clang-format on
 
 constexpr std::string_view choice_prompt =
     "Enter the number of your choice, and then press the space bar.";

@@ -32,7 +32,8 @@ constexpr std::string_view session_columns = R"sql(
 SELECT r.time AS time, s.words_per_minute AS words_per_minute,
        s.keystrokes - s.errors AS right_keys, s.errors AS wrong_keys, r.id AS id,
        s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds)sql";
-constexpr std::string_view session_tables = "FROM records r JOIN sessions s ON s.record_id = r.id\n";
+constexpr std::string_view session_tables =
+    "FROM records r JOIN sessions s ON s.record_id = r.id\n";
 constexpr int session_layout_column = 9;
 
 // The program's records with their columns, and last the layout each was
@@ -135,8 +136,7 @@ std::optional<ChartSession> readable(const Statement& row, Program program, Shor
         return std::nullopt;
     }
     if (session) {
-        session->layout =
-            stored_layout(row, races ? race_layout_column : session_layout_column);
+        session->layout = stored_layout(row, races ? race_layout_column : session_layout_column);
     }
     return session;
 }
@@ -209,8 +209,7 @@ void add_to_day(PracticeDay& day, Program program, const ChartSession& session) 
 // day; one whose time is no date has no day and is passed over here. With
 // ReportScope::all the records are the chart's list as well.
 void read_days(Connection& connection, SchemaState schema, History& history, ReportScope scope) {
-    Statement query = connection.prepare("SELECT * FROM (" +
-                                         record_rows(history.program, schema) +
+    Statement query = connection.prepare("SELECT * FROM (" + record_rows(history.program, schema) +
                                          ") ORDER BY time, id");
     query.bind(1, program_name(history.program));
     while (query.step()) {

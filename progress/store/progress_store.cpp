@@ -160,7 +160,8 @@ void RecordWriter::in_transaction(const auto& write) {
 
 void RecordWriter::write(const RaceRecord& race) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::quilldrift, race.time, race.layout);
+        const std::int64_t record =
+            insert_record(connection, Program::quilldrift, race.time, race.layout);
         Statement statement = connection.prepare(
             "INSERT INTO races (record_id, level, skill_level, race_kind, score, "
             "words_per_minute, keystrokes, errors) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -183,7 +184,8 @@ void RecordWriter::write(const RaceRecord& race) {
 
 void RecordWriter::write(const SessionRecord& session) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::keyhaven, session.time, session.layout);
+        const std::int64_t record =
+            insert_record(connection, Program::keyhaven, session.time, session.layout);
         connection
             .prepare(
                 "INSERT INTO sessions (record_id, practice_file, keystrokes, errors, accuracy, "
