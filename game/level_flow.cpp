@@ -11,7 +11,6 @@
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
-#include "game/tables.h"
 
 namespace game {
 
