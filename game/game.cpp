@@ -97,6 +97,7 @@ void run_game(console::Console& console, progress::ProgressLog& progress_log,
     state.progress_log = &progress_log;
     state.class_folder = choices.class_folder;
     state.focus_keys = choices.focus_keys;
+    state.layout = choices.layout;
     state.top_ten_file = locate_top_ten_file(console, choices.class_folder);
     run_screens(console, state, GameScreen::title_sequence);
 }

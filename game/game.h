@@ -19,11 +19,12 @@ void run_screens(console::Console& console, GameState& state, GameScreen first);
 
 // What the command line chose for the game: the class folder, whose
 // SCORE.DTA is the table when the current folder has none (empty: no
-// class), and the focus keys of --adapt, which the draws favour (none: the
-// plain draws).
+// class), the focus keys of --adapt, which the draws favour (none: the
+// plain draws), and the keyboard layout the levels are played in.
 struct GameChoices {
     std::filesystem::path class_folder;
     std::string focus_keys;
+    keyboard::Layout layout = keyboard::Layout::us;
 };
 
 // Runs the game from the title sequence until the program ends, recording

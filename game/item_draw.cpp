@@ -2,6 +2,10 @@
 #include "game/item_draw.h"
 
 #include <algorithm>
+#include <string>
+
+#include "game/layout_levels.h"
+#include "game/layout_pool.h"
 
 namespace game {
 
@@ -47,8 +51,9 @@ bool holds_focus_key(const GameState& state, std::string_view text) {
 // a) / N; three times 1 / N asks for a = 2F / (N - F).
 FocusItems focus_letters(const GameState& state) {
     FocusItems focus;
+    const std::string pool = layout_letter_pool(state.layout);
     for (int item = 1; item <= state.pool_size; ++item) {
-        const char letter = letter_pool[static_cast<std::size_t>(item - 1)];
+        const char letter = pool[static_cast<std::size_t>(item - 1)];
         focus.items[static_cast<std::size_t>(item)] =
             holds_focus_key(state, std::string_view(&letter, 1));
     }
@@ -64,7 +69,7 @@ FocusItems focus_words(const GameState& state) {
     FocusItems focus;
     for (int item = 1; item <= words_per_level; ++item) {
         focus.items[static_cast<std::size_t>(item)] =
-            holds_focus_key(state, word(state.level, item));
+            holds_focus_key(state, layout_word(state.layout, state.level, item));
     }
     const std::size_t count = focus.items.count();
     if (count > 0 && count < words_per_level) {

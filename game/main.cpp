@@ -14,6 +14,7 @@ constexpr launch::ProgramSyntax syntax{
     "terminal of at least 80 columns and 25 rows, and keeps its top-ten table\n"
     "in SCORE.DTA and a record of every race in the progress database of both\n"
     "tutors, which --progress shows and --adapt practises from.",
+    keyboard::LayoutUse::game_levels,
 };
 
 }  // namespace
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
         syntax.program_name,
         [&](console::Console& console, progress::ProgressLog& progress_log) {
             game::run_game(console, progress_log,
-                           {line.options.class_folder.value_or(""), adaptation.focus_keys});
+                           {line.options.class_folder.value_or(""), adaptation.focus_keys,
+                            line.options.layout.value_or(keyboard::Layout::us)});
         },
         line.options);
     launch::tell_closing_note(syntax.program_name, adaptation);

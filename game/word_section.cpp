@@ -9,6 +9,7 @@
 
 #include "game/falling_race.h"
 #include "game/layout.h"
+#include "game/layout_levels.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
@@ -115,7 +116,7 @@ class WordRace final : public RaceSection {
     WordRace(console::Console& console, GameState& state) : m_console(console), m_state(state) {}
 
     std::string put_item(int number, int fall_row) override {
-        m_word = std::string(word(m_state.level, number));
+        m_word = std::string(layout_word(m_state.layout, m_state.level, number));
         // What is left of the previous copy: the hit row, or the echo row
         // after a copy that landed.
         m_console.write_at(fall_row, word_column, std::string(8, ' '));

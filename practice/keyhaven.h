@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "keyboard/layout.h"
 #include "practice/practice_screen.h"
 #include "practice/program_values.h"
 
@@ -33,10 +34,12 @@ inline const std::filesystem::path system_word_list = "/usr/share/dict/words";
 
 // Runs keyhaven from its title screen until the program ends. With a
 // chosen file its lines are practised instead of those of the practice
-// file found on the drives. The session is recorded in `progress_log`. An
-// end for want of the practice file throws console::ProgramFailed.
+// file found on the drives. The session is recorded in `progress_log`,
+// noting the layout it was typed on. An end for want of the practice file
+// throws console::ProgramFailed.
 void run_keyhaven(console::Console& console, progress::ProgressLog& progress_log,
                   std::optional<std::filesystem::path> chosen_file = std::nullopt,
-                  PracticeAdaptation adaptation = {});
+                  PracticeAdaptation adaptation = {},
+                  keyboard::Layout layout = keyboard::Layout::us);
 
 }  // namespace practice

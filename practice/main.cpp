@@ -25,6 +25,7 @@ constexpr launch::ProgramSyntax syntax{
     "folder, the program's folder and the data folders. Each session is\n"
     "recorded in the progress database of both tutors, which --progress shows\n"
     "and --adapt practises from.",
+    keyboard::LayoutUse::keyboard_picture,
 };
 
 // Why the file named on the command line cannot be practised, or nothing
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
         syntax.program_name,
         [&](console::Console& console, progress::ProgressLog& progress_log) {
             practice::run_keyhaven(console, progress_log, chosen_file,
-                                   {adaptation.focus_keys, {practice::system_word_list}});
+                                   {adaptation.focus_keys, {practice::system_word_list}},
+                                   line.options.layout.value_or(keyboard::Layout::us));
         },
         line.options);
     launch::tell_closing_note(syntax.program_name, adaptation);

@@ -12,6 +12,7 @@
 
 #include "console/files/line_stream.h"
 #include "console/keys.h"
+#include "keyboard/layout.h"
 #include "practice/adapted_lines.h"
 #include "practice/typing_time.h"
 #include "progress/progress_log.h"
@@ -85,6 +86,11 @@ struct ProgramValues {
     std::vector<std::filesystem::path> word_lists;
     bool word_lists_read = false;
     std::optional<AdaptedLines> adapted_lines;
+
+    // The layout of --layout, which the record of the session notes: the
+    // practice itself is the same on every layout, as it compares the
+    // characters typed with those of the line.
+    keyboard::Layout layout = keyboard::Layout::us;
 
     ProgramEnding ending = ProgramEnding::normal;
     // What the file check passed over that bore the file's name but was no

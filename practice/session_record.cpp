@@ -33,6 +33,7 @@ progress::SessionRecord session_of(console::Console& console, const ProgramValue
     session.accuracy = values.accuracy;
     session.words_per_minute = values.words_per_minute;
     session.typing_seconds = static_cast<std::int64_t>(values.typing_seconds);
+    session.layout = values.layout;
     session.keys = values.key_tally;
     return session;
 }

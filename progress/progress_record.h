@@ -14,6 +14,7 @@
 
 #include "console/clock.h"
 #include "console/keys.h"
+#include "keyboard/layout.h"
 
 namespace progress {
 
@@ -117,6 +118,9 @@ struct RaceRecord {
     float score = 0;
     // The word race's figure from its results page; a letter race has none.
     std::optional<float> words_per_minute;
+    // The layout the race was typed on: its level taught the same keys on
+    // every layout, but they type other characters.
+    keyboard::Layout layout = keyboard::Layout::us;
     KeyTally keys;
 };
 
@@ -129,6 +133,8 @@ struct SessionRecord {
     float accuracy = 0;
     float words_per_minute = 0;
     std::int64_t typing_seconds = 0;
+    // The layout the learner said the session was typed on (--layout).
+    keyboard::Layout layout = keyboard::Layout::us;
     KeyTally keys;
 };
 

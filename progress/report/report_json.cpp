@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "keyboard/layout.h"
 #include "progress/report/json_text.h"
 #include "progress/report/keys_json.h"
 
@@ -55,7 +56,9 @@ std::string session(const Report& report, const ChartSession& s, UtcOffsetOf off
             .add("errors", json_number(s.errors))
             .add("typing_seconds", json_number(s.typing_seconds));
     }
-    return object.add("short", boolean(s.short_record)).text();
+    return object.add("layout", json_string(keyboard::layout_name(s.layout)))
+        .add("short", boolean(s.short_record))
+        .text();
 }
 
 std::string optional_session(const Report& report, const std::optional<ChartSession>& s,

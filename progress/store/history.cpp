@@ -21,20 +21,31 @@ namespace {
 
 // Both kinds of session share their first six columns, so that one
 // ordering serves both: time, words per minute, right and wrong keys, id,
-// and the keys typed.
+// and the keys typed. The layout comes last (record_rows).
 constexpr std::string_view race_columns = R"sql(
 SELECT r.time AS time, q.words_per_minute AS words_per_minute,
        q.keystrokes - q.errors AS right_keys, q.errors AS wrong_keys, r.id AS id,
-       q.keystrokes, q.level, q.skill_level, q.race_kind, q.score
-FROM records r JOIN races q ON q.record_id = r.id
-)sql";
+       q.keystrokes, q.level, q.skill_level, q.race_kind, q.score)sql";
+constexpr std::string_view race_tables = "FROM records r JOIN races q ON q.record_id = r.id\n";
+constexpr int race_layout_column = 10;
 
 constexpr std::string_view session_columns = R"sql(
 SELECT r.time AS time, s.words_per_minute AS words_per_minute,
        s.keystrokes - s.errors AS right_keys, s.errors AS wrong_keys, r.id AS id,
-       s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds
-FROM records r JOIN sessions s ON s.record_id = r.id
-)sql";
+       s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds)sql";
+constexpr std::string_view session_tables =
+    "FROM records r JOIN sessions s ON s.record_id = r.id\n";
+constexpr int session_layout_column = 9;
+
+// The program's records with their columns, and last the layout each was
+// typed on, which a database of version 1 does not keep.
+std::string record_rows(Program program, SchemaState schema) {
+    const bool races = program == Program::quilldrift;
+    const std::string_view layout =
+        schema == SchemaState::version_1 ? ", NULL AS layout\n" : ", r.layout AS layout\n";
+    return std::string(races ? race_columns : session_columns) + std::string(layout) +
+           std::string(races ? race_tables : session_tables) + "WHERE r.program = ?1";
+}
 
 constexpr std::string_view latest_sessions = "ORDER BY time DESC, id DESC";
 
@@ -120,10 +131,13 @@ std::optional<ChartSession> session_of(const Statement& row) {
 enum class Shorts { kept, passed_over };
 
 std::optional<ChartSession> readable(const Statement& row, Program program, Shorts shorts) {
-    std::optional<ChartSession> session =
-        program == Program::quilldrift ? race_of(row) : session_of(row);
+    const bool races = program == Program::quilldrift;
+    std::optional<ChartSession> session = races ? race_of(row) : session_of(row);
     if (session && shorts == Shorts::passed_over && session->short_record) {
         return std::nullopt;
+    }
+    if (session) {
+        session->layout = stored_layout(row, races ? race_layout_column : session_layout_column);
     }
     return session;
 }
@@ -133,13 +147,12 @@ std::optional<ChartSession> readable(const Statement& row, Program program, Shor
 // asked) are passed over. The rows are asked for a page at a time, so that
 // SQLite sorts no more of them than it must: a row passed over may cost one
 // more page.
-std::vector<ChartSession> sessions(Connection& connection, Program program, std::string_view tail,
-                                   std::size_t wanted, Shorts shorts = Shorts::kept) {
+std::vector<ChartSession> sessions(Connection& connection, SchemaState schema, Program program,
+                                   std::string_view tail, std::size_t wanted,
+                                   Shorts shorts = Shorts::kept) {
     constexpr std::int64_t page_rows = chart_sessions;
-    const bool races = program == Program::quilldrift;
-    Statement query =
-        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
-                           "WHERE r.program = ?1) " + std::string(tail) + " LIMIT ?2 OFFSET ?3");
+    Statement query = connection.prepare("SELECT * FROM (" + record_rows(program, schema) + ") " +
+                                         std::string(tail) + " LIMIT ?2 OFFSET ?3");
     std::vector<ChartSession> found;
     for (std::int64_t offset = 0;; offset += page_rows) {
         query.bind(1, program_name(program)).bind(2, page_rows).bind(3, offset);
@@ -161,16 +174,17 @@ std::optional<ChartSession> first_of(std::vector<ChartSession> found) {
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void read_sessions(Connection& connection, History& history, ReportScope scope) {
+void read_sessions(Connection& connection, SchemaState schema, History& history,
+                   ReportScope scope) {
+    const Program program = history.program;
     if (scope == ReportScope::latest) {
-        history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
+        history.latest = sessions(connection, schema, program, latest_sessions, chart_sessions);
         std::reverse(history.latest.begin(), history.latest.end());
     }
-    const Program program = history.program;
-    history.best_speed =
-        first_of(sessions(connection, program, best_speed(program), 1, Shorts::passed_over));
-    history.best_accuracy =
-        first_of(sessions(connection, program, best_accuracy(program), 1, Shorts::passed_over));
+    history.best_speed = first_of(
+        sessions(connection, schema, program, best_speed(program), 1, Shorts::passed_over));
+    history.best_accuracy = first_of(
+        sessions(connection, schema, program, best_accuracy(program), 1, Shorts::passed_over));
 }
 
 // The practice time of a record.
@@ -195,11 +209,9 @@ void add_to_day(PracticeDay& day, Program program, const ChartSession& session) 
 // Every readable record of the whole history, oldest first, added to its
 // day; one whose time is no date has no day and is passed over here. With
 // ReportScope::all the records are the chart's list as well.
-void read_days(Connection& connection, History& history, ReportScope scope) {
-    const bool races = history.program == Program::quilldrift;
-    Statement query =
-        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
-                           "WHERE r.program = ?1) ORDER BY time, id");
+void read_days(Connection& connection, SchemaState schema, History& history, ReportScope scope) {
+    Statement query = connection.prepare("SELECT * FROM (" + record_rows(history.program, schema) +
+                                         ") ORDER BY time, id");
     query.bind(1, program_name(history.program));
     while (query.step()) {
         std::optional<ChartSession> session = readable(query, history.program, Shorts::kept);
@@ -361,8 +373,8 @@ History load_history(const StoreOptions& options, Program program, const console
     history.today = record_time_text(now).substr(0, 10);
     read_database(options, [&](Connection& connection, SchemaState schema) {
         read_counts(connection, history);
-        read_sessions(connection, history, scope);
-        read_days(connection, history, scope);
+        read_sessions(connection, schema, history, scope);
+        read_days(connection, schema, history, scope);
         read_characters(connection, history, schema);
         read_confusions(connection, history);
         history.daily_keys = read_daily_keys(connection, schema, window_day(history));

@@ -56,6 +56,8 @@ struct ChartSession {
     // Practice sessions.
     std::string practice_file;
     std::int64_t typing_seconds = 0;
+    // The layout it was typed on; the US layout for records that keep none.
+    keyboard::Layout layout = keyboard::Layout::us;
 };
 
 // The practice of one calendar day: its records and their practice time;

@@ -23,11 +23,12 @@ const SqliteLibrary& library(const StoreOptions& options) {
     return *sqlite;
 }
 
-std::int64_t insert_record(Connection& connection, Program program,
-                           const console::LocalTime& time) {
-    connection.prepare("INSERT INTO records (program, time) VALUES (?, ?)")
+std::int64_t insert_record(Connection& connection, Program program, const console::LocalTime& time,
+                           keyboard::Layout layout) {
+    connection.prepare("INSERT INTO records (program, time, layout) VALUES (?, ?, ?)")
         .bind(1, program_name(program))
         .bind(2, record_time_text(time))
+        .bind(3, keyboard::layout_name(layout))
         .run();
     return connection.query_number("SELECT last_insert_rowid()").value_or(0);
 }
@@ -159,7 +160,8 @@ void RecordWriter::in_transaction(const auto& write) {
 
 void RecordWriter::write(const RaceRecord& race) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::quilldrift, race.time);
+        const std::int64_t record =
+            insert_record(connection, Program::quilldrift, race.time, race.layout);
         Statement statement = connection.prepare(
             "INSERT INTO races (record_id, level, skill_level, race_kind, score, "
             "words_per_minute, keystrokes, errors) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -182,7 +184,8 @@ void RecordWriter::write(const RaceRecord& race) {
 
 void RecordWriter::write(const SessionRecord& session) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::keyhaven, session.time);
+        const std::int64_t record =
+            insert_record(connection, Program::keyhaven, session.time, session.layout);
         connection
             .prepare(
                 "INSERT INTO sessions (record_id, practice_file, keystrokes, errors, accuracy, "

@@ -78,7 +78,10 @@ CREATE TABLE daily_wrong_keys (
 
 // Version 2: the times to type each character right, as a count and a sum
 // in milliseconds, per record and per day; records of version 1 have none.
+// And the name of the keyboard layout each record was typed on, which
+// records of version 1 leave NULL: they were all typed on the US layout.
 constexpr const char* changes_of_version_2 = R"sql(
+ALTER TABLE records ADD COLUMN layout TEXT;
 ALTER TABLE characters ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE characters ADD COLUMN time_ms INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE daily_characters ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;

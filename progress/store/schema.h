@@ -10,7 +10,8 @@
 
 namespace progress {
 
-// Version 2 keeps the times to type each character beside its counts.
+// Version 2 keeps the times to type each character beside its counts, and
+// the keyboard layout of each record.
 inline constexpr int schema_version = 2;
 
 // What the file holds: no tables at all (a file just created), the schema

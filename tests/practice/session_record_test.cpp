@@ -83,6 +83,30 @@ TEST_F(SessionRecordTest, ClosingScreenRecordsThePanelsFiguresOnce) {
 
 // Every keystroke starts the next key's time: the two F1 of a halt and a
 // key the reader drops as well. A pause of more than 12 s keeps no time.
+// The practice is the same on every layout; the record notes the one the
+// learner named, on the closing screen and for an end by a signal alike.
+TEST_F(SessionRecordTest, TheRecordNotesTheLayoutTheSessionWasTypedOn) {
+    values.layout = keyboard::Layout::colemak;
+    type_two_lines();
+    backend.at(7500ms, [] { throw console::ProgramInterrupted(SIGTERM); });
+    EXPECT_THROW(run_from(), console::ProgramInterrupted);
+    ASSERT_TRUE(progress_log.interruption_record());
+    EXPECT_EQ(progress_log.interruption_record()->layout, keyboard::Layout::colemak);
+
+    PracticeSession closed;
+    closed.values.layout = keyboard::Layout::de;
+    closed.write_practice_file("sad\r\n");
+    closed.press(enter);
+    closed.type("sbd", 1000ms);
+    closed.press(enter, 1000ms);
+    closed.press(escape, 1000ms);
+    closed.press(enter, 1000ms);
+    ASSERT_TRUE(closed.run_from());
+    ASSERT_EQ(closed.progress_log.sessions().size(), 1u);
+    EXPECT_EQ(closed.progress_log.sessions()[0].layout, keyboard::Layout::de);
+    EXPECT_EQ(closed.progress_log.sessions()[0].keys, keys_of_the_lines(1));
+}
+
 TEST_F(SessionRecordTest, EachKeyTypedRightIsTimedFromTheKeystrokeBeforeIt) {
     write_practice_file("abcd\r\n");
     press(enter);

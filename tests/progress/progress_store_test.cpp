@@ -181,6 +181,45 @@ TEST_F(ProgressStoreTest, APracticeSessionKeepsThePanelFiguresAsTheyWere) {
     EXPECT_EQ(history(Program::quilldrift).sessions, 0) << "each program reads only its own";
 }
 
+TEST_F(ProgressStoreTest, EachRecordKeepsTheNameOfTheLayoutItWasTypedOn) {
+    RaceRecord dvorak = letter_race({2024, 4, 30, 10, 15, 0, 0});
+    dvorak.layout = keyboard::Layout::dvorak;
+    write_record(options(), dvorak);
+    write_record(options(), word_race(54, 22, {2024, 4, 30, 10, 16, 0, 0}));
+    SessionRecord colemak = session(30, {2024, 4, 30, 11, 0, 0, 0});
+    colemak.layout = keyboard::Layout::colemak_dh;
+    write_record(options(), colemak);
+
+    const auto connection = connect();
+    Statement stored = connection->prepare("SELECT layout FROM records ORDER BY id");
+    for (const char* name : {"dvorak", "us", "colemak-dh"}) {
+        ASSERT_TRUE(stored.step());
+        EXPECT_EQ(stored.text(0), name);
+    }
+    const History races = history(Program::quilldrift);
+    ASSERT_EQ(races.latest.size(), 2u);
+    EXPECT_EQ(races.latest[0].layout, keyboard::Layout::dvorak);
+    EXPECT_EQ(races.latest[1].layout, keyboard::Layout::us);
+    const History sessions = history(Program::keyhaven);
+    ASSERT_EQ(sessions.latest.size(), 1u);
+    EXPECT_EQ(sessions.latest[0].layout, keyboard::Layout::colemak_dh);
+}
+
+// What no version writes there (no name, an empty one, one this version
+// does not know, a number, bytes) is read as the US layout.
+TEST_F(ProgressStoreTest, ALayoutThatNamesNoKnownLayoutIsReadAsTheUsOne) {
+    SessionRecord typed = session(30, {2024, 4, 30, 11, 0, 0, 0});
+    typed.layout = keyboard::Layout::de;
+    write_record(options(), typed);
+    for (const char* value : {"NULL", "''", "'qwertz'", "'Dvorak'", "42", "X'6465'"}) {
+        SCOPED_TRACE(value);
+        connect()->execute((std::string("UPDATE records SET layout = ") + value).c_str());
+        const History h = history(Program::keyhaven);
+        ASSERT_EQ(h.latest.size(), 1u);
+        EXPECT_EQ(h.latest[0].layout, keyboard::Layout::us);
+    }
+}
+
 TEST_F(ProgressStoreTest, BestScoresAreKeptPerLevelAndSkillLevel) {
     write_record(options(), letter_race());
     write_record(options(), word_race(54, 22, {2024, 4, 30, 10, 16, 0, 0}));

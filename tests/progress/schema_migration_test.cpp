@@ -101,6 +101,26 @@ TEST_F(SchemaMigrationTest, TheFirstRecordBringsTheDatabaseUpToDateKeepingEveryR
     EXPECT_EQ(rows(), rows_before());
 }
 
+// Records of version 1 keep no layout: they were typed on the US layout.
+TEST_F(SchemaMigrationTest, TheOldRecordsAreOfTheUsLayoutAndTheNewOnesKeepTheirs) {
+    for (const Program program : {Program::quilldrift, Program::keyhaven}) {
+        for (const ChartSession& record : load_history(options(), program, report_day).latest) {
+            EXPECT_EQ(record.layout, keyboard::Layout::us) << record.time;
+        }
+    }
+    RaceRecord race = timed_race();
+    race.layout = keyboard::Layout::dvorak;
+    write_record(options(), race);
+    EXPECT_EQ(connect()->query_number("SELECT count(*) FROM records WHERE layout IS NULL"), 3);
+    const History races = load_history(options(), Program::quilldrift, report_day);
+    ASSERT_EQ(races.latest.size(), 3u);
+    EXPECT_EQ(races.latest[0].layout, keyboard::Layout::us);
+    EXPECT_EQ(races.latest[1].layout, keyboard::Layout::us);
+    EXPECT_EQ(races.latest[2].layout, keyboard::Layout::dvorak);
+    EXPECT_EQ(load_history(options(), Program::keyhaven, report_day).latest.at(0).layout,
+              keyboard::Layout::us);
+}
+
 TEST_F(SchemaMigrationTest, TheReportsReadTheOldDatabaseAsItIsWithoutTimes) {
     const std::string bytes = file_bytes();
     const History keyhaven = load_history(options(), Program::keyhaven, report_day);
@@ -126,8 +146,9 @@ TEST_F(SchemaMigrationTest, TheReportsReadTheOldDatabaseAsItIsWithoutTimes) {
     EXPECT_EQ(version(), 1);
 }
 
-// The second change fails (a column of that name is there already): the
-// first is taken back with it, and the file stays a database of version 1.
+// A later change fails (a column of that name is there already): those
+// before it are taken back with it, and the file stays a database of
+// version 1.
 TEST_F(SchemaMigrationTest, AMigrationThatFailsHalfWayLeavesTheOldDatabaseAsItWas) {
     connect()->execute("ALTER TABLE daily_characters ADD COLUMN timed INTEGER");
     EXPECT_THROW(write_record(options(), timed_race()), StoreError);
