@@ -27,17 +27,18 @@ bool KeySpeed::judged() const {
     return timed >= least_timed_keys && characters_per_minute().has_value();
 }
 
-std::vector<KeySpeed> key_speeds(const History& history) {
+std::vector<KeySpeed> key_speeds(const History& history, keyboard::Layout layout) {
     std::vector<KeySpeed> speeds;
-    for (const KeyboardKey& key : keyboard_keys()) {
+    for (const keyboard::LayoutKey& key : keyboard::layout_keys(layout)) {
         speeds.push_back({&key, 0, 0});
     }
     for (std::size_t code = 0; code < history.characters.size(); ++code) {
-        const KeyboardKey* key = key_of(static_cast<unsigned char>(code));
+        const keyboard::LayoutKey* key = keyboard::key_of(layout, static_cast<unsigned char>(code));
         if (key == nullptr) {
             continue;
         }
-        KeySpeed& speed = speeds[static_cast<std::size_t>(key - keyboard_keys().data())];
+        KeySpeed& speed =
+            speeds[static_cast<std::size_t>(key - keyboard::layout_keys(layout).data())];
         speed.timed = added_counts(speed.timed, history.characters[code].timed);
         speed.time_ms = added_counts(speed.time_ms, history.characters[code].time_ms);
     }

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "keyboard/key_table.h"
 #include "progress/report/heat.h"
-#include "progress/report/keyboard_layout.h"
 #include "progress/store/history.h"
 
 namespace progress {
@@ -26,7 +26,7 @@ std::optional<float> characters_per_minute(std::optional<float> mean_time_ms);
 // A key's times to type, of both its characters (capitals and shifted
 // symbols count for the key they are on).
 struct KeySpeed {
-    const KeyboardKey* key = nullptr;
+    const keyboard::LayoutKey* key = nullptr;
     std::int64_t timed = 0;
     std::int64_t time_ms = 0;
 
@@ -48,7 +48,7 @@ struct SpeedScale {
 };
 
 // Every key of the layout, in its order.
-std::vector<KeySpeed> key_speeds(const History& history);
+std::vector<KeySpeed> key_speeds(const History& history, keyboard::Layout layout);
 // The judged keys, slowest first (the layout's order among equals), at
 // most slowest_key_count.
 std::vector<KeySpeed> slowest_of(const std::vector<KeySpeed>& speeds);

@@ -9,7 +9,7 @@ namespace {
 
 std::string key_speed(const KeySpeed& speed) {
     return JsonObject()
-        .add("key", json_character(static_cast<unsigned char>(speed.key->plain)))
+        .add("key", json_character(key_character(*speed.key)))
         .add("timed", json_number(speed.timed))
         .add("mean_time_ms", json_number(speed.mean_time_ms()))
         .add("characters_per_minute", json_number(speed.characters_per_minute()))

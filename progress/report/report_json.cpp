@@ -103,21 +103,21 @@ std::string streak(const Report& report) {
         .text();
 }
 
-std::string key_rate(const KeyRate& key) {
+std::string key_rate(const KeyRate& key, keyboard::Layout layout) {
     return JsonObject()
-        .add("key", json_character(static_cast<unsigned char>(key.key->plain)))
-        .add("finger", json_string(finger_name(key.key->finger)))
+        .add("key", json_character(key_character(*key.key)))
+        .add("finger", json_string(keyboard::finger_name(layout, key.key->finger)))
         .add("typed", json_number(key.errors.typed))
         .add("wrong", json_number(key.errors.wrong))
         .add("error_rate", json_rate(key.errors.rate()))
         .text();
 }
 
-std::vector<std::string> key_rates(const std::vector<KeyRate>& keys) {
+std::vector<std::string> key_rates(const std::vector<KeyRate>& keys, keyboard::Layout layout) {
     std::vector<std::string> items;
     for (const KeyRate& key : keys) {
         if (key.errors.typed > 0) {
-            items.push_back(key_rate(key));
+            items.push_back(key_rate(key, layout));
         }
     }
     return items;
@@ -127,7 +127,8 @@ std::vector<std::string> finger_rates(const Report& report) {
     std::vector<std::string> items;
     for (const FingerRate& finger : report.fingers) {
         items.push_back(JsonObject()
-                            .add("finger", json_string(finger_name(finger.finger)))
+                            .add("finger", json_string(keyboard::finger_name(report.keyboard.layout,
+                                                                             finger.finger)))
                             .add("typed", json_number(finger.errors.typed))
                             .add("wrong", json_number(finger.errors.wrong))
                             .add("error_rate", json_rate(finger.errors.rate()))
@@ -164,6 +165,14 @@ std::string member(std::string_view name, const std::string& value, bool last = 
     return "  " + json_string(name) + ": " + value + (last ? "\n" : ",\n");
 }
 
+// The layout the keys and fingers are in, and where it came from.
+std::string keyboard_json(const ReportKeyboard& keyboard) {
+    return JsonObject()
+        .add("layout", json_string(keyboard::layout_name(keyboard.layout)))
+        .add("source", json_string(source_name(keyboard.source)))
+        .text();
+}
+
 }  // namespace
 
 std::optional<int> local_utc_offset(std::string_view record_time) {
@@ -196,7 +205,7 @@ std::string render_json(const Report& report, UtcOffsetOf offset_of) {
     }
     std::vector<std::string> worst;
     for (const KeyRate& key : report.worst_keys) {
-        worst.push_back(key_rate(key));
+        worst.push_back(key_rate(key, report.keyboard.layout));
     }
     const bool races = progress::races(report);
     std::string out =
@@ -207,7 +216,8 @@ std::string render_json(const Report& report, UtcOffsetOf offset_of) {
         member("best_speed", optional_session(report, h.best_speed, offset_of)) +
         member("best_accuracy", optional_session(report, h.best_accuracy, offset_of)) +
         member("trend", trend(report)) + member("keys_since", zoned_time(h.keys_since, offset_of)) +
-        member("keys", json_list(key_rates(report.keys), "  ")) +
+        member("keyboard", keyboard_json(report.keyboard)) +
+        member("keys", json_list(key_rates(report.keys, report.keyboard.layout), "  ")) +
         member("speed", speed_json(report)) + member("worst_keys", json_list(worst, "  ")) +
         member("fingers", json_list(finger_rates(report), "  ")) +
         member("focus_keys", focus_keys_json(report)) +

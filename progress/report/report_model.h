@@ -12,7 +12,7 @@
 #include "progress/report/focus_report.h"
 #include "progress/report/heat.h"
 #include "progress/report/key_speed.h"
-#include "progress/report/keyboard_layout.h"
+#include "progress/report/report_keyboard.h"
 #include "progress/report/trend.h"
 #include "progress/store/history.h"
 
@@ -54,7 +54,7 @@ struct KeyErrors {
 };
 
 struct KeyRate {
-    const KeyboardKey* key = nullptr;
+    const keyboard::LayoutKey* key = nullptr;
     KeyErrors errors;
 };
 
@@ -69,7 +69,8 @@ Heat heat_of(const KeyErrors& errors);
 
 struct Report {
     History history;
-    ChartScale scale;  // of the chart
+    ReportKeyboard keyboard;  // the pictures' and the fingers'
+    ChartScale scale;         // of the chart
     Trend trend;
     ChartScale trend_scale;
     Streak streak;
@@ -84,6 +85,6 @@ struct Report {
     bool keys_typed() const;
 };
 
-Report build_report(History history);
+Report build_report(History history, ReportKeyboard keyboard = {});
 
 }  // namespace progress

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "keyboard/system_layout.h"
 #include "progress/report/chart_text.h"
 #include "progress/report/focus_text.h"
 #include "progress/report/keyboard_picture.h"
@@ -19,12 +20,14 @@ constexpr int finger_bar_width = 20;
 
 // The error map.
 
-Heat heat_of_key(const Report& report, const KeyboardKey& key) {
-    return heat_of(report.keys[static_cast<std::size_t>(&key - keyboard_keys().data())].errors);
+Heat heat_of_key(const Report& report, const keyboard::LayoutKey& key) {
+    return heat_of(report.keys[key_index(report.keyboard.layout, key)].errors);
 }
 
 void write_heat_map(std::string& out, const Report& report, const TextPen& pen) {
-    out += keyboard_picture(pen, [&](const KeyboardKey& key) { return heat_of_key(report, key); });
+    out += keyboard_picture(pen, report.keyboard.layout, [&](const keyboard::LayoutKey& key) {
+        return heat_of_key(report, key);
+    });
     out += shade_legend(pen, {"under 2%", "2% to 5%", "5% to 10%", "10% or more"},
                         "no shade: not typed");
 }
@@ -38,7 +41,7 @@ void write_worst_keys(std::string& out, const Report& report, const TextPen& pen
     out += format("Worst keys, of those typed %d times or more:\n",
                   static_cast<int>(worst_key_least_typed));
     for (const KeyRate& key : report.worst_keys) {
-        out += "  " + pad(key_label(pen, static_cast<unsigned char>(key.key->plain)), 6) +
+        out += "  " + pad(key_label(pen, key_character(*key.key)), 6) +
                format("%6.2f%%   %s wrong of %s\n", *key.errors.rate(),
                       count_text(key.errors.wrong).c_str(), count_text(key.errors.typed).c_str());
     }
@@ -51,8 +54,9 @@ void write_fingers(std::string& out, const Report& report, const TextPen& pen) {
     }
     out += "Error rate per finger, as the finger guides place them:\n";
     for (const FingerRate& finger : report.fingers) {
-        std::string line =
-            "  " + pad(finger_name(finger.finger), 10) + pad(finger_place(finger.finger), 21);
+        std::string line = "  " +
+                           pad(keyboard::finger_name(report.keyboard.layout, finger.finger), 10) +
+                           pad(std::string(keyboard::finger_place(finger.finger)), 21);
         const std::optional<double> rate = finger.errors.rate();
         if (!rate) {
             out += line + "     -\n";
@@ -65,6 +69,21 @@ void write_fingers(std::string& out, const Report& report, const TextPen& pen) {
     }
 }
 
+// Which layout the pictures and the fingers are in, and why that one.
+std::string keyboard_line(const ReportKeyboard& keyboard) {
+    const std::string name(keyboard::layout_name(keyboard.layout));
+    switch (keyboard.source) {
+        case LayoutSource::option:
+            return "Keyboard: " + name + " (from --layout)\n";
+        case LayoutSource::system:
+            return "Keyboard: " + name + " (the system's keyboard, " +
+                   std::string(keyboard::system_keyboard_file) + ")\n";
+        case LayoutSource::default_layout:
+            break;
+    }
+    return "Keyboard: " + name + " (the default)\n";
+}
+
 void write_keys(std::string& out, const Report& report, const TextPen& pen) {
     out += pen.paint(sgr::heading, "Keys: error rate over the last 30 days, since " +
                                        date_of(report.history.keys_since)) +
@@ -73,6 +92,7 @@ void write_keys(std::string& out, const Report& report, const TextPen& pen) {
         out += "No key typed in the last 30 days.\n";
         return;
     }
+    out += keyboard_line(report.keyboard);
     write_heat_map(out, report, pen);
     out += "\n";
     write_speed_map(out, report, pen);

@@ -9,9 +9,8 @@ namespace progress {
 
 namespace {
 
-Heat speed_heat_of_key(const Report& report, const KeyboardKey& key) {
-    const auto index = static_cast<std::size_t>(&key - keyboard_keys().data());
-    return speed_heat(report.speeds[index], report.speed_scale);
+Heat speed_heat_of_key(const Report& report, const keyboard::LayoutKey& key) {
+    return speed_heat(report.speeds[key_index(report.keyboard.layout, key)], report.speed_scale);
 }
 
 void write_legend(std::string& out, const SpeedScale& scale, const TextPen& pen) {
@@ -28,7 +27,7 @@ void write_slowest_keys(std::string& out, const Report& report, const TextPen& p
     out += format("Slowest keys, of those with %d times to type or more:\n",
                   static_cast<int>(least_timed_keys));
     for (const KeySpeed& speed : report.slowest_keys) {
-        out += "  " + pad(key_label(pen, static_cast<unsigned char>(speed.key->plain)), 6) +
+        out += "  " + pad(key_label(pen, key_character(*speed.key)), 6) +
                format("%5.0f per minute  %6.0f ms on average, %s times\n",
                       static_cast<double>(*speed.characters_per_minute()),
                       static_cast<double>(*speed.mean_time_ms()), count_text(speed.timed).c_str());
@@ -46,8 +45,9 @@ void write_speed_map(std::string& out, const Report& report, const TextPen& pen)
     }
     out += format("Speed per key in characters per minute, against the typical key's %.0f:\n",
                   static_cast<double>(*typical));
-    out += keyboard_picture(pen,
-                            [&](const KeyboardKey& key) { return speed_heat_of_key(report, key); });
+    out += keyboard_picture(pen, report.keyboard.layout, [&](const keyboard::LayoutKey& key) {
+        return speed_heat_of_key(report, key);
+    });
     write_legend(out, report.speed_scale, pen);
     out += "\n";
     write_slowest_keys(out, report, pen);

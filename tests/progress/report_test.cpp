@@ -415,7 +415,8 @@ TEST(ReportModel, SpeedsFoldShiftedCharactersIntoTheirKeyAndNameTheSlowest) {
 // A key at a shade's lower bound has that shade; the bounds are the
 // typical key's speed over 1.1, 1.25 and 1.5, to whole characters.
 TEST(ReportModel, SpeedShadesAgainstTheTypicalKey) {
-    std::vector<KeySpeed> typical(3, KeySpeed{&keyboard_keys()[0], 20, 4000});  // 300 a minute
+    std::vector<KeySpeed> typical(
+        3, KeySpeed{&keyboard::layout_keys(keyboard::Layout::us)[0], 20, 4000});  // 300 a minute
     const SpeedScale scale = speed_scale_of(typical);
     ASSERT_EQ(scale.typical_characters_per_minute, 300.0f);
     EXPECT_EQ(scale.lower_bounds, (std::array<int, 3>{273, 240, 200}));
@@ -429,7 +430,10 @@ TEST(ReportModel, SpeedShadesAgainstTheTypicalKey) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.time_ms) + " ms over " + std::to_string(row.timed));
-        EXPECT_EQ(speed_heat({&keyboard_keys()[0], row.timed, row.time_ms}, scale), row.heat);
+        EXPECT_EQ(
+            speed_heat({&keyboard::layout_keys(keyboard::Layout::us)[0], row.timed, row.time_ms},
+                       scale),
+            row.heat);
     }
 }
 
