@@ -17,41 +17,56 @@ bool blank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A piece in single quotes from `at`, past its opening quote: everything up
+// to the closing one as it stands.
+bool add_single_quoted(std::string_view line, std::size_t& at, std::string& word) {
+    const std::size_t end = line.find('\'', at);
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    word += line.substr(at, end - at);
+    at = end + 1;
+    return true;
+}
+
+// A piece in double quotes: a backslash there keeps only ", \, $ and `
+// as they are, and nothing is expanded.
+bool add_double_quoted(std::string_view line, std::size_t& at, std::string& word) {
+    for (; at < line.size(); ++at) {
+        if (line[at] == '"') {
+            ++at;
+            return true;
+        }
+        if (line[at] == '\\' && at + 1 < line.size() &&
+            std::string_view("\"\\$`").find(line[at + 1]) != std::string_view::npos) {
+            ++at;
+        }
+        word += line[at];
+    }
+    return false;
+}
+
 // One word of a line from `at`: quoted and unquoted pieces up to a blank
-// outside quotes. None when a quote is left open.
+// outside quotes, an unquoted backslash taking the next character as it
+// is. None when a quote is left open.
 std::optional<std::string> word_at(std::string_view line, std::size_t& at) {
     std::string word;
     while (at < line.size() && !blank(line[at])) {
         const char c = line[at++];
+        bool closed = true;
         if (c == '\'') {
-            const std::size_t end = line.find('\'', at);
-            if (end == std::string_view::npos) {
-                return std::nullopt;
-            }
-            word += line.substr(at, end - at);
-            at = end + 1;
+            closed = add_single_quoted(line, at, word);
         } else if (c == '"') {
-            for (;; ++at) {
-                if (at >= line.size()) {
-                    return std::nullopt;
-                }
-                if (line[at] == '"') {
-                    break;
-                }
-                // Inside double quotes a backslash keeps only these as they are.
-                if (line[at] == '\\' && at + 1 < line.size() &&
-                    std::string_view("\"\\$`").find(line[at + 1]) != std::string_view::npos) {
-                    ++at;
-                }
-                word += line[at];
-            }
-            ++at;
+            closed = add_double_quoted(line, at, word);
         } else if (c == '\\') {
             if (at < line.size()) {
                 word += line[at++];
             }
         } else {
             word += c;
+        }
+        if (!closed) {
+            return std::nullopt;
         }
     }
     return word;
