@@ -203,7 +203,7 @@ std::optional<int> command_line_ending(const CommandLine& line, progress::Progra
     const ProgramOptions& options = line.options;
     const progress::ReportRequest request{
         options.report_format, options.report_scope,
-        options.colour.value_or(progress::ColourChoice::automatic)};
+        options.colour.value_or(progress::ColourChoice::automatic), options.layout};
     const progress::TerminalHasColours has_colours = console::terminal_has_colours;
     switch (options.run) {
         case RunKind::program:

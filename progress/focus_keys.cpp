@@ -56,7 +56,7 @@ std::optional<float> mean_time(const JudgedDays& sum) {
     if (sum.timed < least_times_timed) {
         return std::nullopt;
     }
-    return static_cast<float>(sum.time_ms) / static_cast<float>(sum.timed);
+    return mean_time_ms(sum.timed, sum.time_ms);
 }
 
 float error_rate(const JudgedDays& sum) {
@@ -89,14 +89,14 @@ std::vector<KeyWeakness> judged_keys(std::span<const DayCharacterKeys> days) {
     for (std::size_t code = 0; code < sums.size(); ++code) {
         const auto character = static_cast<unsigned char>(code);
         if (typable(character) && sums[code].due >= least_times_due) {
-            keys.push_back({character, sums[code].due, error_rate(sums[code]), std::nullopt, 1});
+            keys.push_back({character, sums[code].due, error_rate(sums[code]),
+                            mean_time(sums[code]), std::nullopt, 1});
         }
     }
     const std::optional<float> typical = typical_time(keys, sums);
     for (KeyWeakness& key : keys) {
-        const std::optional<float> time = mean_time(sums[key.character]);
-        if (time && typical && *typical > 0) {
-            key.slowness = *time / *typical;
+        if (key.mean_time_ms && typical && *typical > 0) {
+            key.slowness = *key.mean_time_ms / *typical;
         }
         key.weakness = key.slowness.value_or(1) * (1 + error_cost * key.error_rate);
     }

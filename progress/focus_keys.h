@@ -39,8 +39,10 @@ struct KeyWeakness {
     std::int64_t due = 0;
     // Its wrong keys over all keys typed while it was due, 0 to 1.
     float error_rate = 0;
-    // Its mean time to type over the typical key's; none when too few of
-    // its times are kept (the key then counts as typical).
+    // Its mean time to type in milliseconds, and that over the typical
+    // key's; none when too few of its times are kept (the key then counts
+    // as typical).
+    std::optional<float> mean_time_ms;
     std::optional<float> slowness;
     // slowness × (1 + error_cost × error_rate): 1 for a typical key typed
     // without a fault.

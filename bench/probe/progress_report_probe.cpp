@@ -1,12 +1,13 @@
 // The progress report's probe: fills a database with practice sessions as
-// keyhaven records them, so that the benchmark can time `keyhaven
-// --progress` on a large database.
+// keyhaven records them, with their times to type, so that the benchmark
+// can time `keyhaven --progress` on a large database.
 //
 //   progress_report_probe fill FILE COUNT   COUNT sessions, 25 a day up to today
 //
 // Every 100th session is a short one, left after a few keys at a speed
 // above every other, so that the bests pass over a page of them as a
 // learner's own accidents make them do.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -21,8 +22,17 @@ constexpr int sessions_to_a_short_one = 100;
 constexpr int short_session_keys = 12;
 constexpr std::string_view practice_text = "the quick brown fox jumps over the lazy dog 1234";
 
+// The time to type a key right: 150 to 250 ms, and twice as long for q
+// and the digits, as a learner's would be.
+std::chrono::milliseconds time_to_type(unsigned char expected, unsigned seed) {
+    const int time = 150 + static_cast<int>((seed >> 20) % 100);
+    const bool slow = expected == 'q' || (expected >= '0' && expected <= '9');
+    return std::chrono::milliseconds(slow ? 2 * time : time);
+}
+
 // A session of 400 keys with a few wrong ones that change from session to
-// session, as a learner's would, or a short one.
+// session, each right one with its time to type, as a learner's would be;
+// or a short one.
 progress::SessionRecord practice_session(int number, const console::LocalTime& time) {
     const bool short_one = number % sessions_to_a_short_one == sessions_to_a_short_one - 1;
     progress::SessionRecord session;
@@ -40,6 +50,7 @@ progress::SessionRecord practice_session(int number, const console::LocalTime& t
             ++session.errors;
         } else {
             session.keys.typed_right(expected);
+            session.keys.time_to_type(expected, time_to_type(expected, seed));
         }
         ++session.keystrokes;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "console/cp437.h"
 #include "progress/report/median.h"
 #include "progress/report/trend.h"
 
@@ -15,6 +16,17 @@ namespace {
 // Whole minutes and tenths, so that a single race shows as half a minute.
 double minutes_of(std::int64_t seconds) {
     return std::round(static_cast<double>(seconds) / 6.0) / 10.0;
+}
+
+std::optional<std::string> focus_text(const std::vector<KeyWeakness>& keys) {
+    if (keys.empty()) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (const KeyWeakness& key : keys) {
+        text += console::glyph_text(key.character, console::Charset::utf8);
+    }
+    return text;
 }
 
 StudentRow row_of(const StudentFigures& figures, const console::LocalTime& now) {
@@ -35,6 +47,7 @@ StudentRow row_of(const StudentFigures& figures, const console::LocalTime& now) 
         row.best_score = figures.best_score;
     }
     row.streak_days = days_in_a_row(figures.days, record_time_text(now).substr(0, 10));
+    row.focus_keys = focus_text(figures.focus_keys);
     return row;
 }
 

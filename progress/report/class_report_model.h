@@ -27,8 +27,10 @@ struct StudentRow {
     // The game's highest level and the best score on it; none without races.
     std::optional<int> highest_level;
     std::optional<float> best_score;
-    // The keys the student is to practise most: a place kept for them,
-    // empty until the records tell them; "-" in the text, null in JSON.
+    // The keys the student is to practise most, the focus keys that
+    // --adapt would take from the student's file: their characters as
+    // UTF-8, weakest first; none when the records show none ("-" in the
+    // text, null in JSON).
     std::optional<std::string> focus_keys;
     // Days in a row with a record, up to today (or up to yesterday, when
     // today has none yet).

@@ -148,6 +148,25 @@ std::string heading_line(std::size_t login_width) {
     return line("login", cells, login_width);
 }
 
+// The space bar's sign among the focus keys.
+std::string_view space_sign(console::Charset charset) {
+    return charset == console::Charset::utf8 ? "\u2423" : "sp";
+}
+
+// The focus keys one by one, a blank between them: "e q ; \u2423".
+std::string focus_keys_text(std::string_view keys, console::Charset charset) {
+    std::string text;
+    while (!keys.empty()) {
+        const auto decoded = console::first_utf8_character(keys);
+        const std::size_t length = decoded ? decoded->length : 1;
+        const std::string_view key = keys.substr(0, length);
+        text += (text.empty() ? "" : " ") +
+                (key == " " ? std::string(space_sign(charset)) : shown_text(key, charset));
+        keys.remove_prefix(length);
+    }
+    return text;
+}
+
 std::string student_line(const StudentRow& row, std::size_t width, console::Charset charset) {
     const auto number = [](auto value) { return figure_text(static_cast<double>(value)); };
     const auto optional = [](auto value) {
@@ -159,7 +178,7 @@ std::string student_line(const StudentRow& row, std::size_t width, console::Char
          number(row.minutes), speed_text(optional_double(row.latest_words_per_minute)),
          speed_text(optional_double(row.best_words_per_minute)), accuracy_text(row.accuracy),
          optional(row.highest_level), optional(row.best_score),
-         row.focus_keys ? shown_text(*row.focus_keys, charset) : "-", number(row.streak_days)},
+         row.focus_keys ? focus_keys_text(*row.focus_keys, charset) : "-", number(row.streak_days)},
         width);
 }
 
@@ -173,11 +192,15 @@ std::string median_line(const ClassMedians& m, std::size_t width) {
         width);
 }
 
-constexpr std::string_view column_key =
-    "sess.: races and practice sessions; min: minutes of typing, a race counted as\n"
-    "its 30 seconds; words/min: of the last race or session, and the best;\n"
-    "accuracy: of every key typed; quilldrift: the highest level and the best score\n"
-    "on it; streak: days in a row with practice, up to today.\n";
+std::string column_key(console::Charset charset) {
+    return "sess.: races and practice sessions; min: minutes of typing, a race counted as\n"
+           "its 30 seconds; words/min: of the last race or session, and the best;\n"
+           "accuracy: of every key typed; quilldrift: the highest level and the best score\n"
+           "on it; focus keys: the keys that --adapt would practise most (" +
+           std::string(space_sign(charset)) +
+           ": the space\n"
+           "bar); streak: days in a row with practice, up to today.\n";
+}
 
 std::string students_text(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " student" : " students");
@@ -214,7 +237,7 @@ std::string render_class_text(const ClassReport& report, TextStyle style) {
         for (const StudentRow& row : report.rows) {
             text += student_line(row, width, charset);
         }
-        text += median_line(report.medians, width) + "\n" + std::string(column_key);
+        text += median_line(report.medians, width) + "\n" + column_key(charset);
     }
     if (report.unreadable_files > 0) {
         text += unreadable_line(report.unreadable_files);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "keyboard/system_layout.h"
 #include "progress/report/report_json.h"
 #include "progress/store/database_path.h"
 #include "progress/store/history.h"
@@ -42,7 +43,8 @@ int fail(Program program, std::FILE* errors, const std::string& reason) {
 
 std::string rendered(Program program, ReportFormat format, const ReportSetting& setting) {
     const Report report =
-        build_report(load_history(setting.store, program, setting.now, setting.scope));
+        build_report(load_history(setting.store, program, setting.now, setting.scope),
+                     report_keyboard(setting.layout, setting.keyboard_file));
     if (format == ReportFormat::json) {
         return render_json(report);
     }
@@ -96,6 +98,8 @@ ReportSetting setting_for(const ReportRequest& request, TerminalHasColours has_c
     setting.now = console::system_local_time();
     setting.style = text_style_for(out, request.colour, has_colours);
     setting.scope = request.scope;
+    setting.layout = request.layout;
+    setting.keyboard_file = keyboard::system_keyboard_file;
     return setting;
 }
 

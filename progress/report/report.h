@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "console/clock.h"
+#include "keyboard/layout.h"
 #include "progress/names.h"
 #include "progress/report/report_text.h"
 #include "progress/store/progress_store.h"
@@ -21,6 +23,8 @@ struct ReportRequest {
     ReportFormat format = ReportFormat::text;
     ReportScope scope = ReportScope::latest;
     ColourChoice colour = ColourChoice::automatic;
+    // The layout of --layout, which the keyboard pictures are drawn in.
+    std::optional<keyboard::Layout> layout;
 };
 
 // Whether the terminfo entry of a terminal type says it has colours; the
@@ -37,12 +41,15 @@ int print_progress_report(Program program, const ReportRequest& request,
 
 // The same with everything that the call above takes from the machine
 // given: the database, the moment that is now (the end of the 30 days, and
-// today for the streak), the text style.
+// today for the streak), the text style, the layout asked for and the
+// system's keyboard file (none: an empty path).
 struct ReportSetting {
     StoreOptions store;
     console::LocalTime now;
     TextStyle style;
     ReportScope scope = ReportScope::latest;
+    std::optional<keyboard::Layout> layout;
+    std::filesystem::path keyboard_file;
 };
 int print_progress_report(Program program, ReportFormat format, const ReportSetting& setting,
                           std::FILE* out, std::FILE* errors);
@@ -51,7 +58,8 @@ int print_progress_report(Program program, ReportFormat format, const ReportSett
 TextStyle text_style_for(std::FILE* out, ColourChoice choice, TerminalHasColours has_colours);
 
 // The setting of a report that the command line asks for on `out`: now,
-// the text style and the scope (the store's file is left to the caller).
+// the text style, the scope, the layout and the system's keyboard file (the
+// store's file is left to the caller).
 ReportSetting setting_for(const ReportRequest& request, TerminalHasColours has_colours,
                           std::FILE* out);
 

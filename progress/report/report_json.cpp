@@ -5,43 +5,17 @@
 // stored form.
 #include "progress/report/report_json.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "console/cp437.h"
 #include "keyboard/layout.h"
 #include "progress/report/json_text.h"
+#include "progress/report/keys_json.h"
 
 namespace progress {
 
 namespace {
-
-std::string number(std::int64_t value) {
-    return std::to_string(value);
-}
-
-// Stored figures are finite (see stored_figures.h); JSON has no form for
-// anything else.
-std::string number(float value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-std::string rate(std::optional<double> value) {
-    if (!value) {
-        return "null";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", *value);
-    return text;
-}
 
 std::string boolean(bool value) {
     return value ? "true" : "false";
@@ -60,60 +34,27 @@ std::string zoned_time(std::string_view time, UtcOffsetOf offset_of) {
     return json_string(std::string(time) + zone);
 }
 
-std::string character(unsigned char code) {
-    return "{\"text\": " + json_string(console::glyph_text(code, console::Charset::utf8)) +
-           ", \"code\": " + std::to_string(code) + "}";
-}
-
-std::string optional_number(std::optional<float> value) {
-    return value ? number(*value) : "null";
-}
-
-// Members joined into an object on one line.
-class Object {
-  public:
-    Object& add(std::string_view name, const std::string& value) {
-        m_text += (m_text.empty() ? "" : ", ") + json_string(name) + ": " + value;
-        return *this;
-    }
-    std::string text() const { return "{" + m_text + "}"; }
-
-  private:
-    std::string m_text;
-};
-
-std::string list(const std::vector<std::string>& items, std::string_view indent) {
-    if (items.empty()) {
-        return "[]";
-    }
-    std::string out = "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        out += std::string(indent) + "  " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
-    }
-    return out + std::string(indent) + "]";
-}
-
 bool races(const Report& report) {
     return report.history.program == Program::quilldrift;
 }
 
 std::string session(const Report& report, const ChartSession& s, UtcOffsetOf offset_of) {
-    Object object;
+    JsonObject object;
     object.add("time", zoned_time(s.time, offset_of))
-        .add("words_per_minute", optional_number(s.words_per_minute))
-        .add("accuracy", optional_number(s.accuracy));
+        .add("words_per_minute", json_number(s.words_per_minute))
+        .add("accuracy", json_number(s.accuracy));
     if (races(report)) {
         object.add("race_kind", json_string(s.race_kind == RaceKind::words ? "words" : "letters"))
-            .add("level", number(std::int64_t{s.level}))
+            .add("level", json_number(std::int64_t{s.level}))
             .add("skill_level", json_string(skill_level_name(s.skill_level)))
-            .add("score", number(s.score))
-            .add("keystrokes", number(s.keystrokes))
-            .add("errors", number(s.errors));
+            .add("score", json_number(s.score))
+            .add("keystrokes", json_number(s.keystrokes))
+            .add("errors", json_number(s.errors));
     } else {
         object.add("practice_file", json_string(s.practice_file))
-            .add("keystrokes", number(s.keystrokes))
-            .add("errors", number(s.errors))
-            .add("typing_seconds", number(s.typing_seconds));
+            .add("keystrokes", json_number(s.keystrokes))
+            .add("errors", json_number(s.errors))
+            .add("typing_seconds", json_number(s.typing_seconds));
     }
     return object.add("layout", json_string(keyboard::layout_name(s.layout)))
         .add("short", boolean(s.short_record))
@@ -126,13 +67,13 @@ std::string optional_session(const Report& report, const std::optional<ChartSess
 }
 
 std::string trend_row(const TrendRow& row) {
-    return Object()
+    return JsonObject()
         .add("from", json_string(row.from))
-        .add("records", number(row.records))
-        .add("short_records", number(row.short_records))
-        .add("practice_seconds", number(row.seconds))
-        .add("median_words_per_minute", optional_number(row.median_words_per_minute))
-        .add("accuracy", rate(row.accuracy()))
+        .add("records", json_number(row.records))
+        .add("short_records", json_number(row.short_records))
+        .add("practice_seconds", json_number(row.seconds))
+        .add("median_words_per_minute", json_number(row.median_words_per_minute))
+        .add("accuracy", json_rate(row.accuracy()))
         .text();
 }
 
@@ -143,7 +84,8 @@ std::string trend(const Report& report) {
     }
     const bool weeks = report.trend.period == TrendPeriod::week;
     return "{\"period\": " + json_string(weeks ? "week" : "day") +
-           ", \"rows\": " + list(rows, "  ") + "}";
+           ", \"rows\": " + json_list(rows, "  ") +
+           ",\n  \"focus_keys\": " + focus_trend_json(report) + "}";
 }
 
 std::string streak(const Report& report) {
@@ -151,31 +93,31 @@ std::string streak(const Report& report) {
     const auto day = [](const std::string& text) {
         return text.empty() ? std::string("null") : json_string(text);
     };
-    return Object()
+    return JsonObject()
         .add("today", day(report.history.today))
-        .add("days", number(s.days))
+        .add("days", json_number(s.days))
         .add("last_day", day(s.last_day))
         .add("week_start", day(s.week_start))
-        .add("practice_seconds_today", number(s.seconds_today))
-        .add("practice_seconds_this_week", number(s.seconds_this_week))
+        .add("practice_seconds_today", json_number(s.seconds_today))
+        .add("practice_seconds_this_week", json_number(s.seconds_this_week))
         .text();
 }
 
-std::string key_rate(const KeyRate& key) {
-    return Object()
-        .add("key", character(static_cast<unsigned char>(key.key->plain)))
-        .add("finger", json_string(finger_name(key.key->finger)))
-        .add("typed", number(key.errors.typed))
-        .add("wrong", number(key.errors.wrong))
-        .add("error_rate", rate(key.errors.rate()))
+std::string key_rate(const KeyRate& key, keyboard::Layout layout) {
+    return JsonObject()
+        .add("key", json_character(key_character(*key.key)))
+        .add("finger", json_string(keyboard::finger_name(layout, key.key->finger)))
+        .add("typed", json_number(key.errors.typed))
+        .add("wrong", json_number(key.errors.wrong))
+        .add("error_rate", json_rate(key.errors.rate()))
         .text();
 }
 
-std::vector<std::string> key_rates(const std::vector<KeyRate>& keys) {
+std::vector<std::string> key_rates(const std::vector<KeyRate>& keys, keyboard::Layout layout) {
     std::vector<std::string> items;
     for (const KeyRate& key : keys) {
         if (key.errors.typed > 0) {
-            items.push_back(key_rate(key));
+            items.push_back(key_rate(key, layout));
         }
     }
     return items;
@@ -184,11 +126,12 @@ std::vector<std::string> key_rates(const std::vector<KeyRate>& keys) {
 std::vector<std::string> finger_rates(const Report& report) {
     std::vector<std::string> items;
     for (const FingerRate& finger : report.fingers) {
-        items.push_back(Object()
-                            .add("finger", json_string(finger_name(finger.finger)))
-                            .add("typed", number(finger.errors.typed))
-                            .add("wrong", number(finger.errors.wrong))
-                            .add("error_rate", rate(finger.errors.rate()))
+        items.push_back(JsonObject()
+                            .add("finger", json_string(keyboard::finger_name(report.keyboard.layout,
+                                                                             finger.finger)))
+                            .add("typed", json_number(finger.errors.typed))
+                            .add("wrong", json_number(finger.errors.wrong))
+                            .add("error_rate", json_rate(finger.errors.rate()))
                             .text());
     }
     return items;
@@ -197,10 +140,10 @@ std::vector<std::string> finger_rates(const Report& report) {
 std::vector<std::string> confusions(const Report& report) {
     std::vector<std::string> items;
     for (const Confusion& confusion : report.confusions) {
-        items.push_back(Object()
-                            .add("expected", character(*confusion.expected))
-                            .add("typed", character(confusion.typed))
-                            .add("times", number(confusion.times))
+        items.push_back(JsonObject()
+                            .add("expected", json_character(*confusion.expected))
+                            .add("typed", json_character(confusion.typed))
+                            .add("times", json_number(confusion.times))
                             .text());
     }
     return items;
@@ -209,10 +152,10 @@ std::vector<std::string> confusions(const Report& report) {
 std::vector<std::string> best_scores(const Report& report) {
     std::vector<std::string> items;
     for (const BestScore& best : report.history.best_scores) {
-        items.push_back(Object()
-                            .add("level", number(std::int64_t{best.level}))
+        items.push_back(JsonObject()
+                            .add("level", json_number(std::int64_t{best.level}))
                             .add("skill_level", json_string(skill_level_name(best.skill_level)))
-                            .add("score", number(best.score))
+                            .add("score", json_number(best.score))
                             .text());
     }
     return items;
@@ -220,6 +163,14 @@ std::vector<std::string> best_scores(const Report& report) {
 
 std::string member(std::string_view name, const std::string& value, bool last = false) {
     return "  " + json_string(name) + ": " + value + (last ? "\n" : ",\n");
+}
+
+// The layout the keys and fingers are in, and where it came from.
+std::string keyboard_json(const ReportKeyboard& keyboard) {
+    return JsonObject()
+        .add("layout", json_string(keyboard::layout_name(keyboard.layout)))
+        .add("source", json_string(source_name(keyboard.source)))
+        .text();
 }
 
 }  // namespace
@@ -254,24 +205,27 @@ std::string render_json(const Report& report, UtcOffsetOf offset_of) {
     }
     std::vector<std::string> worst;
     for (const KeyRate& key : report.worst_keys) {
-        worst.push_back(key_rate(key));
+        worst.push_back(key_rate(key, report.keyboard.layout));
     }
     const bool races = progress::races(report);
     std::string out =
         "{\n" + member("program", json_string(program_name(h.program))) +
-        member(races ? "races" : "sessions", number(h.sessions)) +
+        member(races ? "races" : "sessions", json_number(h.sessions)) +
         member("first_time", h.sessions > 0 ? zoned_time(h.first_time, offset_of) : "null") +
-        member("streak", streak(report)) + member("latest", list(sessions, "  ")) +
+        member("streak", streak(report)) + member("latest", json_list(sessions, "  ")) +
         member("best_speed", optional_session(report, h.best_speed, offset_of)) +
         member("best_accuracy", optional_session(report, h.best_accuracy, offset_of)) +
         member("trend", trend(report)) + member("keys_since", zoned_time(h.keys_since, offset_of)) +
-        member("keys", list(key_rates(report.keys), "  ")) +
-        member("worst_keys", list(worst, "  ")) +
-        member("fingers", list(finger_rates(report), "  ")) +
-        member("confusions", list(confusions(report), "  "), !races);
+        member("keyboard", keyboard_json(report.keyboard)) +
+        member("keys", json_list(key_rates(report.keys, report.keyboard.layout), "  ")) +
+        member("speed", speed_json(report)) + member("worst_keys", json_list(worst, "  ")) +
+        member("fingers", json_list(finger_rates(report), "  ")) +
+        member("focus_keys", focus_keys_json(report)) +
+        member("judged_keys", json_number(static_cast<std::int64_t>(report.focus.judged))) +
+        member("confusions", json_list(confusions(report), "  "), !races);
     if (races) {
-        out += member("best_scores", list(best_scores(report), "  ")) +
-               member("highest_level", number(std::int64_t{h.highest_level}), true);
+        out += member("best_scores", json_list(best_scores(report), "  ")) +
+               member("highest_level", json_number(std::int64_t{h.highest_level}), true);
     }
     return out + "}\n";
 }

@@ -34,17 +34,17 @@ bool Report::keys_typed() const {
 
 namespace {
 
-std::vector<KeyRate> key_rates(const History& history) {
+std::vector<KeyRate> key_rates(const History& history, keyboard::Layout layout) {
     std::vector<KeyRate> rates;
-    for (const KeyboardKey& key : keyboard_keys()) {
+    for (const keyboard::LayoutKey& key : keyboard::layout_keys(layout)) {
         rates.push_back({&key, {}});
     }
     for (std::size_t code = 0; code < history.characters.size(); ++code) {
-        const KeyboardKey* key = key_of(static_cast<unsigned char>(code));
+        const keyboard::LayoutKey* key = keyboard::key_of(layout, static_cast<unsigned char>(code));
         if (key == nullptr) {
             continue;
         }
-        KeyErrors& errors = rates[static_cast<std::size_t>(key - keyboard_keys().data())].errors;
+        KeyErrors& errors = rates[key_index(layout, *key)].errors;
         const CharacterKeys& keys = history.characters[code];
         errors.typed = added_counts(errors.typed, added_counts(keys.typed_right, keys.typed_wrong));
         errors.wrong = added_counts(errors.wrong, keys.typed_wrong);
@@ -69,7 +69,7 @@ std::vector<KeyRate> worst_of(const std::vector<KeyRate>& keys) {
 
 std::vector<FingerRate> finger_rates(const std::vector<KeyRate>& keys) {
     std::vector<FingerRate> rates;
-    for (const Finger finger : fingers) {
+    for (const Finger finger : keyboard::fingers) {
         FingerRate rate{finger, {}};
         for (const KeyRate& key : keys) {
             if (key.key->finger == finger) {
@@ -156,16 +156,21 @@ ChartScale trend_scale(const Trend& trend) {
     return {speed_top_of(speeds), accuracy_low_of(accuracies)};
 }
 
-Report build_report(History history) {
+Report build_report(History history, ReportKeyboard keyboard) {
     Report report;
+    report.keyboard = keyboard;
     report.scale = chart_scale(history.latest);
     report.trend = trend_of(history);
     report.trend_scale = trend_scale(report.trend);
     report.streak = streak_of(history);
-    report.keys = key_rates(history);
+    report.keys = key_rates(history, keyboard.layout);
     report.worst_keys = worst_of(report.keys);
     report.fingers = finger_rates(report.keys);
     report.confusions = top_confusions(history.confusions);
+    report.speeds = key_speeds(history, keyboard.layout);
+    report.slowest_keys = slowest_of(report.speeds);
+    report.speed_scale = speed_scale_of(report.speeds);
+    report.focus = focus_report_of(history);
     report.history = std::move(history);
     return report;
 }

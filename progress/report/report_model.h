@@ -1,6 +1,7 @@
 // The report's figures, worked out from a history: the chart's scales, the
 // trend and the streak, the error rate of every key of the layout and of
-// every finger, the five worst keys and the ten most frequent confusions.
+// every finger, the five worst keys, each key's speed and the five slowest,
+// the focus keys and the ten most frequent confusions.
 // The text and JSON forms both show exactly these.
 #pragma once
 
@@ -8,7 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "progress/report/keyboard_layout.h"
+#include "progress/report/focus_report.h"
+#include "progress/report/heat.h"
+#include "progress/report/key_speed.h"
+#include "progress/report/report_keyboard.h"
 #include "progress/report/trend.h"
 #include "progress/store/history.h"
 
@@ -50,7 +54,7 @@ struct KeyErrors {
 };
 
 struct KeyRate {
-    const KeyboardKey* key = nullptr;
+    const keyboard::LayoutKey* key = nullptr;
     KeyErrors errors;
 };
 
@@ -61,12 +65,12 @@ struct FingerRate {
 
 // The heat map's scale, from good to bad: under 2 %, under 5 %, under 10 %,
 // 10 % and more.
-enum class Heat { not_typed, good, fair, poor, bad };
 Heat heat_of(const KeyErrors& errors);
 
 struct Report {
     History history;
-    ChartScale scale;  // of the chart
+    ReportKeyboard keyboard;  // the pictures' and the fingers'
+    ChartScale scale;         // of the chart
     Trend trend;
     ChartScale trend_scale;
     Streak streak;
@@ -74,9 +78,13 @@ struct Report {
     std::vector<KeyRate> worst_keys;
     std::vector<FingerRate> fingers;
     std::vector<Confusion> confusions;
+    std::vector<KeySpeed> speeds;  // every key of the layout, in its order
+    std::vector<KeySpeed> slowest_keys;
+    SpeedScale speed_scale;
+    FocusReport focus;
     bool keys_typed() const;
 };
 
-Report build_report(History history);
+Report build_report(History history, ReportKeyboard keyboard = {});
 
 }  // namespace progress

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "keyboard/system_layout.h"
 #include "progress/report/chart_text.h"
+#include "progress/report/focus_text.h"
 #include "progress/report/keyboard_picture.h"
+#include "progress/report/speed_text.h"
 #include "progress/report/text_figures.h"
 #include "progress/report/text_pen.h"
 #include "progress/report/trend_text.h"
@@ -15,34 +18,16 @@ namespace {
 
 constexpr int finger_bar_width = 20;
 
-std::string key_label(const TextPen& pen, unsigned char character) {
-    return character == ' ' ? "space" : pen.character(character);
-}
-
-// A character as the confusions name it: `e`, space, a function key; in
-// ASCII a character beyond it by its code, as its look-alike could be
-// taken for another (é for e).
-std::string named(const TextPen& pen, unsigned char character) {
-    if (character == key_without_character) {
-        return "a function key";
-    }
-    if (character == ' ') {
-        return "space";
-    }
-    if (!pen.utf8() && (character < 32 || character > 126)) {
-        return format("character %d", int{character});
-    }
-    return "`" + pen.character(character) + "`";
-}
-
 // The error map.
 
-Heat heat_of_key(const Report& report, const KeyboardKey& key) {
-    return heat_of(report.keys[static_cast<std::size_t>(&key - keyboard_keys().data())].errors);
+Heat heat_of_key(const Report& report, const keyboard::LayoutKey& key) {
+    return heat_of(report.keys[key_index(report.keyboard.layout, key)].errors);
 }
 
 void write_heat_map(std::string& out, const Report& report, const TextPen& pen) {
-    out += keyboard_picture(pen, [&](const KeyboardKey& key) { return heat_of_key(report, key); });
+    out += keyboard_picture(pen, report.keyboard.layout, [&](const keyboard::LayoutKey& key) {
+        return heat_of_key(report, key);
+    });
     out += shade_legend(pen, {"under 2%", "2% to 5%", "5% to 10%", "10% or more"},
                         "no shade: not typed");
 }
@@ -56,7 +41,7 @@ void write_worst_keys(std::string& out, const Report& report, const TextPen& pen
     out += format("Worst keys, of those typed %d times or more:\n",
                   static_cast<int>(worst_key_least_typed));
     for (const KeyRate& key : report.worst_keys) {
-        out += "  " + pad(key_label(pen, static_cast<unsigned char>(key.key->plain)), 6) +
+        out += "  " + pad(key_label(pen, key_character(*key.key)), 6) +
                format("%6.2f%%   %s wrong of %s\n", *key.errors.rate(),
                       count_text(key.errors.wrong).c_str(), count_text(key.errors.typed).c_str());
     }
@@ -69,8 +54,9 @@ void write_fingers(std::string& out, const Report& report, const TextPen& pen) {
     }
     out += "Error rate per finger, as the finger guides place them:\n";
     for (const FingerRate& finger : report.fingers) {
-        std::string line =
-            "  " + pad(finger_name(finger.finger), 10) + pad(finger_place(finger.finger), 21);
+        std::string line = "  " +
+                           pad(keyboard::finger_name(report.keyboard.layout, finger.finger), 10) +
+                           pad(std::string(keyboard::finger_place(finger.finger)), 21);
         const std::optional<double> rate = finger.errors.rate();
         if (!rate) {
             out += line + "     -\n";
@@ -83,6 +69,21 @@ void write_fingers(std::string& out, const Report& report, const TextPen& pen) {
     }
 }
 
+// Which layout the pictures and the fingers are in, and why that one.
+std::string keyboard_line(const ReportKeyboard& keyboard) {
+    const std::string name(keyboard::layout_name(keyboard.layout));
+    switch (keyboard.source) {
+        case LayoutSource::option:
+            return "Keyboard: " + name + " (from --layout)\n";
+        case LayoutSource::system:
+            return "Keyboard: " + name + " (the system's keyboard, " +
+                   std::string(keyboard::system_keyboard_file) + ")\n";
+        case LayoutSource::default_layout:
+            break;
+    }
+    return "Keyboard: " + name + " (the default)\n";
+}
+
 void write_keys(std::string& out, const Report& report, const TextPen& pen) {
     out += pen.paint(sgr::heading, "Keys: error rate over the last 30 days, since " +
                                        date_of(report.history.keys_since)) +
@@ -91,8 +92,10 @@ void write_keys(std::string& out, const Report& report, const TextPen& pen) {
         out += "No key typed in the last 30 days.\n";
         return;
     }
+    out += keyboard_line(report.keyboard);
     write_heat_map(out, report, pen);
-    // The map of each key's speed follows the error map here.
+    out += "\n";
+    write_speed_map(out, report, pen);
     out += "\n";
     write_worst_keys(out, report, pen);
     out += "\n";
@@ -178,7 +181,8 @@ std::string render_text(const Report& report, TextStyle style) {
     write_trend(out, report, pen);
     out += "\n";
     write_keys(out, report, pen);
-    // The focus keys of the next practice from the record come here.
+    out += "\n";
+    write_focus_keys(out, report, pen);
     out += "\n";
     write_confusions(out, report, pen);
     if (races(report)) {

@@ -51,6 +51,23 @@ std::string minutes_text(std::int64_t seconds) {
     return count_text(minutes) + (minutes == 1 ? " minute" : " minutes");
 }
 
+std::string key_label(const TextPen& pen, unsigned char character) {
+    return character == ' ' ? "space" : pen.character(character);
+}
+
+std::string named(const TextPen& pen, unsigned char character) {
+    if (character == key_without_character) {
+        return "a function key";
+    }
+    if (character == ' ') {
+        return "space";
+    }
+    if (!pen.utf8() && (character < 32 || character > 126)) {
+        return format("character %d", int{character});
+    }
+    return "`" + pen.character(character) + "`";
+}
+
 std::int64_t short_record_keys(const Report& report) {
     return races(report) ? short_race_keys : short_session_keys;
 }

@@ -1,6 +1,6 @@
 // The figures of the text report as words and numbers: counts in at most
-// six characters, speeds, accuracies, practice minutes, and the names the
-// report gives a program's records.
+// six characters, speeds, accuracies, practice minutes, the names the
+// report gives a program's records, and the names of keys and characters.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "progress/report/report_model.h"
+#include "progress/report/text_pen.h"
 
 namespace progress {
 
@@ -30,6 +31,14 @@ std::string accuracy_text(std::optional<double> accuracy);
 
 // "under a minute", "1 minute", "12 minutes"; "0 minutes" for none.
 std::string minutes_text(std::int64_t seconds);
+
+// A key's label in the keyboard's lists: its character, "space".
+std::string key_label(const TextPen& pen, unsigned char character);
+
+// A character as the report names it in a sentence: `e`, space, a
+// function key; in ASCII a character beyond it by its code, as its
+// look-alike could be taken for another (é for e).
+std::string named(const TextPen& pen, unsigned char character);
 
 // The fewest keys of a record that is not short, for the report's notes.
 std::int64_t short_record_keys(const Report& report);

@@ -16,6 +16,7 @@ struct Glyphs {
     std::array<std::string_view, 5> heat;  // by Heat
     std::string_view beyond_top;           // a bar's end past its scale
     std::string_view below_low;            // a strip's mark below its scale
+    std::string_view change;               // from a figure to a later one
 };
 
 constexpr Glyphs utf8_glyphs{
@@ -25,10 +26,11 @@ constexpr Glyphs utf8_glyphs{
     "\u00B7",
     {" ", "\u2591", "\u2592", "\u2593", "\u2588"},
     "\u25B6",
-    "\u25C0"};
+    "\u25C0",
+    "\u2192"};
 
 constexpr Glyphs ascii_glyphs{
-    "#", {"", "", "", "", "+", "+", "+", "+"}, "o", ".", {" ", ".", ":", "*", "#"}, ">", "<"};
+    "#", {"", "", "", "", "+", "+", "+", "+"}, "o", ".", {" ", ".", ":", "*", "#"}, ">", "<", "->"};
 
 // From blue for good to red for bad, through cyan and yellow: hues that
 // readers who confuse red and green still tell apart, each also darker or
@@ -104,6 +106,10 @@ std::string TextPen::beyond_top_glyph() const {
 
 std::string TextPen::below_low_glyph() const {
     return std::string(glyphs(utf8()).below_low);
+}
+
+std::string TextPen::change_glyph() const {
+    return std::string(glyphs(utf8()).change);
 }
 
 std::string_view TextPen::heat_colour(Heat heat) const {

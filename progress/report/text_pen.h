@@ -55,6 +55,8 @@ class TextPen {
     // The arrows of a bar past its top and of a strip's mark below its low end.
     std::string beyond_top_glyph() const;
     std::string below_low_glyph() const;
+    // The arrow from a figure to a later one: "→", "->" in ASCII.
+    std::string change_glyph() const;
     // The key labels' background of a shade, and the foreground of its
     // glyphs and bars.
     std::string_view heat_colour(Heat heat) const;

@@ -4,7 +4,6 @@
 #include "progress/report/trend.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "progress/report/median.h"
@@ -16,11 +15,6 @@ namespace {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-
-sys_days monday_of(sys_days day) {
-    const std::chrono::weekday weekday{day};
-    return day - days{weekday.iso_encoding() - 1};
-}
 
 sys_days date_of_day(const PracticeDay& day) {
     return calendar_day(day.day).value_or(sys_days{});
@@ -60,14 +54,6 @@ std::optional<double> TrendRow::accuracy() const {
         return std::nullopt;
     }
     return static_cast<double>(keystrokes - errors) * 100.0 / static_cast<double>(keystrokes);
-}
-
-std::string day_text(sys_days day) {
-    const std::chrono::year_month_day date{day};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text;
 }
 
 Trend trend_of(const History& history) {

@@ -61,7 +61,4 @@ Streak streak_of(const History& history);
 // clock set back) do not count.
 std::int64_t days_in_a_row(const std::vector<std::string>& practice_days, std::string_view today);
 
-// "YYYY-MM-DD".
-std::string day_text(std::chrono::sys_days day);
-
 }  // namespace progress

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "progress/report/focus_text.h"
 #include "progress/report/text_figures.h"
 
 namespace progress {
@@ -94,10 +95,10 @@ void write_trend(std::string& out, const Report& report, const TextPen& pen) {
         }
         out += trend_row(report, pen, row, top, low) + "\n";
     }
-    // The focus keys' first week against their last follows the rows here.
     out += races(report)
                ? "(a race counts its 30 seconds; speed of the word races; short races left out)\n"
                : "(short sessions left out of the speed and the accuracy)\n";
+    write_focus_trend(out, report, pen);
 }
 
 }  // namespace progress

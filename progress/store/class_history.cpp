@@ -9,6 +9,7 @@
 
 #include "progress/store/class_copy.h"
 #include "progress/store/connection.h"
+#include "progress/store/daily_keys.h"
 #include "progress/store/database_checks.h"
 #include "progress/store/schema.h"
 #include "progress/store/stored_figures.h"
@@ -115,27 +116,35 @@ void read_sessions(Connection& connection, Reading& reading) {
 void check_tables(Connection& connection, const fs::path& file) {
     const auto tables = connection.query_number(
         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-        "name IN ('records', 'races', 'sessions')");
-    if (tables.value_or(0) != 3) {
+        "name IN ('records', 'races', 'sessions', 'daily_characters', 'daily_wrong_keys')");
+    if (tables.value_or(0) != 5) {
         throw left_in_place(file, "is not a progress database (it lacks its tables)");
     }
 }
 
+// The week's first moment and the first day of the last 30.
+struct ClassDays {
+    std::string week_start;
+    std::string keys_since;
+};
+
 StudentFigures read_student(const SqliteLibrary& sqlite, const fs::path& file,
-                            const StoreOptions& store, const std::string& week) {
+                            const StoreOptions& store, const ClassDays& days) {
     Reading reading;
-    reading.week_start = week;
+    reading.week_start = days.week_start;
     reading.figures.login = file.stem().string();
     check_file_kinds(file);
     Connection connection(sqlite, file, OpenMode::read_only, store.busy_timeout);
-    if (check_schema(connection, file) == SchemaState::empty) {
+    const SchemaState schema = check_schema(connection, file);
+    if (schema == SchemaState::empty) {
         return reading.figures;
     }
     check_tables(connection, file);
-    check_integrity(connection, file, CheckedPages::record_tables);
+    check_integrity(connection, file, CheckedPages::report_tables);
     connection.execute("BEGIN");
     read_races(connection, reading);
     read_sessions(connection, reading);
+    reading.figures.focus_keys = focus_keys(read_daily_keys(connection, schema, days.keys_since));
     connection.execute("COMMIT");
     reading.figures.days.assign(reading.days.rbegin(), reading.days.rend());
     return reading.figures;
@@ -193,11 +202,12 @@ ClassHistory load_class_history(const fs::path& folder, const StoreOptions& stor
     ClassHistory history;
     history.folder = folder;
     history.week_start = week_start(now);
+    const ClassDays days{history.week_start, key_window_start(now).substr(0, 10)};
     const std::vector<fs::path> files = student_files(folder);
     const SqliteLibrary& sqlite = library(store);
     for (const fs::path& file : files) {
         try {
-            history.students.push_back(read_student(sqlite, file, store, history.week_start));
+            history.students.push_back(read_student(sqlite, file, store, days));
         } catch (const std::exception&) {  // a StoreError or SQLite's DatabaseError
             ++history.unreadable_files;
         }

@@ -1,10 +1,10 @@
 // What the teacher's report reads from a class folder: for each student's
 // file (DIR/<login>.db) that the reader may read, the student's records of
-// both programs summed up, the week's apart; the files that cannot be read
-// are only counted. The files are the students' own, so each is read as a
-// hostile one may be: every figure within its bounds (stored_figures.h),
-// its tables checked to be tables, its pages checked before they are
-// trusted, and a file that fails any of it passed over and counted.
+// both programs summed up, the week's apart, and the student's focus keys;
+// the files that cannot be read are only counted. The files are the students' own, so each is read
+// as a hostile one may be: every figure within its bounds (stored_figures.h), its tables checked to
+// be tables, its pages checked before they are trusted, and a file that fails any of it passed over
+// and counted.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/clock.h"
+#include "progress/focus_keys.h"
 #include "progress/store/history.h"
 #include "progress/store/progress_store.h"
 
@@ -42,6 +43,9 @@ struct StudentFigures {
     float best_score = 0;
     // The days with a record ("YYYY-MM-DD"), latest first.
     std::vector<std::string> days;
+    // The focus keys of both programs' keys of the last 30 days, as
+    // --adapt would take them from this file.
+    std::vector<KeyWeakness> focus_keys;
 };
 
 struct ClassHistory {

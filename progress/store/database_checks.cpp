@@ -82,9 +82,7 @@ void check_integrity(Connection& connection, const std::filesystem::path& file,
         "PRAGMA quick_check(daily_characters)", "PRAGMA quick_check(daily_wrong_keys)"};
     const auto checks = pages == CheckedPages::whole_file
                             ? std::span<const std::string_view>(&whole_file_check, 1)
-                        : pages == CheckedPages::report_tables
-                            ? std::span<const std::string_view>(report_checks)
-                            : std::span<const std::string_view>(report_checks).first(3);
+                            : std::span<const std::string_view>(report_checks);
     for (const std::string_view sql : checks) {
         Statement check = connection.prepare(sql);
         if (check.step() && check.text(0) != "ok") {

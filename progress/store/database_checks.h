@@ -22,12 +22,10 @@ void check_file_kinds(const std::filesystem::path& file);
 void check_own_files(const std::filesystem::path& file);
 
 // What a check of the pages looks at: the whole file before a write, the
-// tables the report reads for the report, which must not take a large
-// file's every page (a check of the whole of 10,000 sessions takes four
-// times as long as the report itself).
-// The class report reads the records and their race and session figures
-// alone.
-enum class CheckedPages { whole_file, report_tables, record_tables };
+// tables the reports read for the progress report and the class report,
+// which must not take a large file's every page (a check of the whole of
+// 10,000 sessions takes four times as long as the report itself).
+enum class CheckedPages { whole_file, report_tables };
 
 // SQLite's quick check of the pages: a StoreError naming the damage and
 // the file, which is left as it is, when it fails.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "progress/store/connection.h"
+#include "progress/store/daily_keys.h"
 #include "progress/store/database_checks.h"
 #include "progress/store/schema.h"
 #include "progress/store/stored_figures.h"
@@ -244,47 +245,6 @@ std::string_view window_day(const History& history) {
     return std::string_view(history.keys_since).substr(0, 10);
 }
 
-// The columns of the days' counts: character, came up, typed right, and
-// the times, which a database of version 1 does not have.
-std::string day_count_columns(SchemaState schema) {
-    return schema == SchemaState::version_1 ? "character, came_up, typed_right, 0, 0"
-                                            : "character, came_up, typed_right, timed, time_ms";
-}
-
-// One character's counts of a day, as a row of those columns gives them
-// from column `first` on; nothing for a row that cannot be read. A time is
-// read as a count, in milliseconds.
-struct DayCounts {
-    unsigned char character = 0;
-    CharacterKeys keys;
-};
-
-std::optional<DayCounts> day_counts(const Statement& row, int first) {
-    const std::optional<unsigned char> character = stored_character(row, first);
-    std::array<std::int64_t, 4> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const auto count = stored_count(row, first + 1 + static_cast<int>(i));
-        if (!count) {
-            return std::nullopt;
-        }
-        counts[i] = *count;
-    }
-    if (!character) {
-        return std::nullopt;
-    }
-    return DayCounts{*character, {counts[0], counts[1], 0, counts[2], counts[3]}};
-}
-
-// The counts are added up here rather than by SQL's sum(), which fails on
-// an overflow.
-void add_keys(CharacterKeys& sum, const CharacterKeys& keys) {
-    sum.came_up = added_counts(sum.came_up, keys.came_up);
-    sum.typed_right = added_counts(sum.typed_right, keys.typed_right);
-    sum.typed_wrong = added_counts(sum.typed_wrong, keys.typed_wrong);
-    sum.timed = added_counts(sum.timed, keys.timed);
-    sum.time_ms = added_counts(sum.time_ms, keys.time_ms);
-}
-
 void read_characters(Connection& connection, History& history, SchemaState schema) {
     Statement query = connection.prepare("SELECT " + day_count_columns(schema) +
                                          " FROM daily_characters WHERE program = ? AND day >= ?");
@@ -343,6 +303,16 @@ void read_best_scores(Connection& connection, History& history) {
 }
 
 }  // namespace
+
+std::optional<float> mean_time_ms(std::int64_t timed, std::int64_t time_ms) {
+    if (timed <= 0) {
+        return std::nullopt;
+    }
+    const float mean = static_cast<float>(time_ms) / static_cast<float>(timed);
+    const auto shortest = static_cast<float>(shortest_time_to_type.count());
+    const auto longest = static_cast<float>(longest_time_to_type.count());
+    return mean >= shortest && mean <= longest ? std::optional(mean) : std::nullopt;
+}
 
 bool is_short(Program program, std::int64_t keys_typed) {
     return keys_typed < (program == Program::quilldrift ? short_race_keys : short_session_keys);
@@ -407,6 +377,10 @@ History load_history(const StoreOptions& options, Program program, const console
         read_days(connection, schema, history, scope);
         read_characters(connection, history, schema);
         read_confusions(connection, history);
+        history.daily_keys = read_daily_keys(connection, schema, window_day(history));
+        KeyWeeks weeks = read_key_weeks(connection, schema);
+        history.first_key_week = std::move(weeks.first);
+        history.last_key_week = std::move(weeks.last);
         if (program == Program::quilldrift) {
             read_best_scores(connection, history);
         }
@@ -414,56 +388,13 @@ History load_history(const StoreOptions& options, Program program, const console
     return history;
 }
 
-namespace {
-
-// The keys of each day and character, both programs together.
-using DaysKeys = std::map<std::pair<std::string, unsigned char>, CharacterKeys>;
-
-void read_daily_characters(Connection& connection, SchemaState schema, std::string_view since,
-                           DaysKeys& days) {
-    Statement query = connection.prepare("SELECT day, " + day_count_columns(schema) +
-                                         " FROM daily_characters WHERE day >= ?");
-    query.bind(1, since);
-    while (query.step()) {
-        if (const std::optional<DayCounts> counts = day_counts(query, 1)) {
-            add_keys(days[{query.text(0), counts->character}], counts->keys);
-        }
-    }
-}
-
-void read_daily_wrong_keys(Connection& connection, std::string_view since, DaysKeys& days) {
-    Statement query =
-        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE day >= ?");
-    query.bind(1, since);
-    while (query.step()) {
-        const std::optional<unsigned char> expected = stored_character(query, 1);
-        const std::optional<std::int64_t> times = stored_count(query, 2);
-        if (expected && times) {
-            CharacterKeys wrong;
-            wrong.typed_wrong = *times;
-            add_keys(days[{query.text(0), *expected}], wrong);
-        }
-    }
-}
-
-}  // namespace
-
 std::vector<DayCharacterKeys> load_daily_keys(const StoreOptions& options,
                                               const console::LocalTime& now) {
-    const std::string since = key_window_start(now).substr(0, 10);
-    DaysKeys days;
+    std::vector<DayCharacterKeys> days;
     read_database(options, [&](Connection& connection, SchemaState schema) {
-        read_daily_characters(connection, schema, since, days);
-        read_daily_wrong_keys(connection, since, days);
+        days = read_daily_keys(connection, schema, key_window_start(now).substr(0, 10));
     });
-    std::vector<DayCharacterKeys> found;
-    for (const auto& [day_and_character, keys] : days) {
-        found.push_back({day_and_character.first, day_and_character.second, keys});
-    }
-    std::stable_sort(
-        found.begin(), found.end(),
-        [](const DayCharacterKeys& a, const DayCharacterKeys& b) { return a.day > b.day; });
-    return found;
+    return days;
 }
 
 }  // namespace progress

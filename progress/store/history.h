@@ -1,8 +1,10 @@
 // What the report shows, read from the database for one program: the
 // latest sessions (races of the game, practice sessions of keyhaven) with
 // their speed and accuracy, the personal bests, the practice of every day
-// of the whole history, the per-character counts and wrong keys of the
-// last 30 days, and the game's best scores.
+// of the whole history, the per-character counts, times and wrong keys of
+// the last 30 days, and the game's best scores; and of both programs'
+// records, the keys that the focus keys are judged on and those of the
+// first and the last week.
 #pragma once
 
 #include <array>
@@ -70,6 +72,11 @@ struct PracticeDay {
     std::vector<float> speeds;
 };
 
+// The mean of `timed` times to type that add up to `time_ms`, in
+// milliseconds; none without times, and none when it lies outside the
+// bounds that every kept time lies within (a damaged row: no key took it).
+std::optional<float> mean_time_ms(std::int64_t timed, std::int64_t time_ms);
+
 // Keys typed for one character: right, and wrong with any typed character;
 // and the times to type it right that were kept (records written before
 // they were kept have none): how many, and their sum in milliseconds.
@@ -80,11 +87,8 @@ struct CharacterKeys {
     std::int64_t timed = 0;
     std::int64_t time_ms = 0;
 
-    // The mean time to type it right, in milliseconds; none without times.
-    std::optional<float> mean_time_ms() const {
-        return timed > 0 ? std::optional(static_cast<float>(time_ms) / static_cast<float>(timed))
-                         : std::nullopt;
-    }
+    // The mean time to type it right, as above.
+    std::optional<float> mean_time_ms() const { return progress::mean_time_ms(timed, time_ms); }
 };
 
 struct Confusion {
@@ -97,6 +101,21 @@ struct BestScore {
     int level = 0;
     SkillLevel skill_level = SkillLevel::beginning;
     float score = 0;
+};
+
+// The keys of one character on one day, in the records of both programs
+// together: a key is the same key in the game and in the practice.
+struct DayCharacterKeys {
+    std::string day;  // "YYYY-MM-DD"
+    unsigned char character = 0;
+    CharacterKeys keys;
+};
+
+// Every character's keys in one week (Monday to Sunday), both programs
+// added up.
+struct WeekKeys {
+    std::string from;  // "YYYY-MM-DD", the Monday
+    std::array<CharacterKeys, 256> characters{};
 };
 
 struct History {
@@ -114,6 +133,13 @@ struct History {
     int highest_level = 0;
     std::string today;              // "YYYY-MM-DD" of the report's clock
     std::vector<PracticeDay> days;  // every day with a record, oldest first
+    // The keys of both programs that the focus keys are judged on, as
+    // load_daily_keys gives them.
+    std::vector<DayCharacterKeys> daily_keys;
+    // The first and the last week of the whole history with keys of a
+    // real date, both programs; none without them.
+    std::optional<WeekKeys> first_key_week;
+    std::optional<WeekKeys> last_key_week;
 };
 
 // The start of the last 30 days: the first moment of the 29th day before
@@ -124,14 +150,6 @@ std::string key_window_start(const console::LocalTime& now);
 // history. Failures are StoreErrors.
 History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
                      ReportScope scope = ReportScope::latest);
-
-// The keys of one character on one day, in the records of both programs
-// together: a key is the same key in the game and in the practice.
-struct DayCharacterKeys {
-    std::string day;  // "YYYY-MM-DD"
-    unsigned char character = 0;
-    CharacterKeys keys;
-};
 
 // Every character's keys of each of the last 30 days, both programs added
 // up, the latest day first (and in code order within a day). Reads as

@@ -1,6 +1,8 @@
 // Stored times and their days, read as record_time_text writes them.
 #include "progress/store/record_time.h"
 
+#include <cstdio>
+
 namespace progress {
 
 namespace {
@@ -43,6 +45,19 @@ std::optional<std::chrono::sys_days> calendar_day(std::string_view time) {
         std::chrono::month{digits_value(time.substr(5, 2))},
         std::chrono::day{digits_value(time.substr(8, 2))}};
     return date.ok() ? std::optional(std::chrono::sys_days{date}) : std::nullopt;
+}
+
+std::string day_text(std::chrono::sys_days day) {
+    const std::chrono::year_month_day date{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+std::chrono::sys_days monday_of(std::chrono::sys_days day) {
+    const std::chrono::weekday weekday{day};
+    return day - std::chrono::days{weekday.iso_encoding() - 1};
 }
 
 }  // namespace progress

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace progress {
@@ -15,5 +16,11 @@ bool is_record_time(std::string_view time);
 // The calendar day of a stored time, or of a day text "YYYY-MM-DD", if it
 // is a real date.
 std::optional<std::chrono::sys_days> calendar_day(std::string_view time);
+
+// A day as "YYYY-MM-DD".
+std::string day_text(std::chrono::sys_days day);
+
+// The Monday of the week (Monday to Sunday) that holds `day`.
+std::chrono::sys_days monday_of(std::chrono::sys_days day);
 
 }  // namespace progress

@@ -4,8 +4,8 @@
 # finger guide page, and its drill line is typed with the characters the
 # Dvorak keys type; a keyhaven session with --layout colemak is recorded
 # with its layout, which the JSON report shows beside a session of the US
-# layout. --layout help lists the layouts; the game refuses those its
-# levels are not made for.
+# layout, and its report draws the Colemak keyboard and names it. --layout
+# help lists the layouts; the game refuses those its levels are not made for.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
 
@@ -74,5 +74,23 @@ layouts=$(grep -oE '"layout": "[a-z-]+", "short"' "$E2E_LOGS/report.json" | head
 [ "$layouts" = '"layout": "colemak", "short" "layout": "us", "short" ' ] ||
     fail "the sessions' layouts in the JSON: $layouts"
 echo "ok: keyhaven's session on Colemak recorded with its layout"
+
+# --- the report drawn on Colemak ---------------------------------------------------
+"$BIN_DIR/keyhaven" --progress --layout colemak </dev/null >"$E2E_LOGS/report" ||
+    fail "keyhaven --progress --layout colemak: status $?"
+grep -qx "Keyboard: colemak (from --layout)" "$E2E_LOGS/report" || fail "no line naming the layout"
+# The keys' labels in their rows, each with its shade glyphs or none (two
+# short sessions keep too few times to type for the speed map).
+key_row() { printf '^ +%s$' "$(printf '%s' "$*" | sed 's/ /[^ ]* +/g')[^ ]*"; }
+for row in "q w f p g j l u y ; \\[ ] \\\\" "a r s t d h n e i o '" "z x c v b k m , \\. /"; do
+    grep -qE "$(key_row "$row")" "$E2E_LOGS/report" ||
+        fail "the error map lacks the row $row: $(cat "$E2E_LOGS/report")"
+done
+grep -qE "^  r-finger  left ring finger +0\.00%" "$E2E_LOGS/report" ||
+    fail "the fingers are not named on Colemak"
+"$BIN_DIR/keyhaven" --progress --json --layout colemak </dev/null |
+    grep -qF '"keyboard": {"layout": "colemak", "source": "option"}' ||
+    fail "the JSON does not name the layout drawn"
+echo "ok: keyhaven's report drawn on Colemak and naming it"
 
 e2e_done "layouts"

@@ -91,8 +91,9 @@ expect_report_line quilldrift "^quilldrift progress: 1 race since [0-9]{4}-[0-9]
 expect_report_line quilldrift "^[0-9-]+ [0-9:]+ \* L1  score 2 "
 expect_report_line quilldrift "^  typed \`x\` for \`$target\`: 1 time$"
 # Too few keys for the worst keys; the JSON still has the key's figures
-# (each letter of level 1 is typed by the finger of its name).
-report quilldrift --json | grep -qF "}, \"finger\": \"$target-finger\", \"typed\": 2, \"wrong\": 1, \"error_rate\": 50.00}" ||
+# (each letter of level 1 is typed by the finger of its name on the US
+# layout, which --layout sets whatever the machine's keyboard is).
+report quilldrift --json --layout us | grep -qF "}, \"finger\": \"$target-finger\", \"typed\": 2, \"wrong\": 1, \"error_rate\": 50.00}" ||
     fail "no 1 wrong of 2 for $target in the JSON"
 expect_report_line quilldrift "^ +1 +2 +- +-$"
 expect_report_line quilldrift "^Highest level reached: 1$"

@@ -10,8 +10,6 @@
 #include <set>
 #include <string>
 
-#include "progress/report/keyboard_layout.h"
-
 namespace keyboard {
 namespace {
 
@@ -191,19 +189,60 @@ TEST(KeyTable, FingersFollowKeyPlacesOnEveryLayout) {
     EXPECT_EQ(key_at(Layout::de, iso_extra_key).finger, Finger::a);
 }
 
+// The US keyboard as the report drew it when it knew no other layout: the
+// progress reports of US typists read the same since.
+struct ReportKey {
+    int row;
+    char plain;
+    char shifted;
+    Finger finger;
+};
+
+// clang-format off
+constexpr ReportKey us_report_keys[] = {
+    {0, '`', '~', Finger::a}, {0, '1', '!', Finger::a}, {0, '2', '@', Finger::s},
+    {0, '3', '#', Finger::d}, {0, '4', '$', Finger::f}, {0, '5', '%', Finger::f},
+    {0, '6', '^', Finger::j}, {0, '7', '&', Finger::j}, {0, '8', '*', Finger::k},
+    {0, '9', '(', Finger::l}, {0, '0', ')', Finger::semicolon}, {0, '-', '_', Finger::semicolon},
+    {0, '=', '+', Finger::semicolon},
+    {1, 'q', 'Q', Finger::a}, {1, 'w', 'W', Finger::s}, {1, 'e', 'E', Finger::d},
+    {1, 'r', 'R', Finger::f}, {1, 't', 'T', Finger::f}, {1, 'y', 'Y', Finger::j},
+    {1, 'u', 'U', Finger::j}, {1, 'i', 'I', Finger::k}, {1, 'o', 'O', Finger::l},
+    {1, 'p', 'P', Finger::semicolon}, {1, '[', '{', Finger::semicolon},
+    {1, ']', '}', Finger::semicolon}, {1, '\\', '|', Finger::semicolon},
+    {2, 'a', 'A', Finger::a}, {2, 's', 'S', Finger::s}, {2, 'd', 'D', Finger::d},
+    {2, 'f', 'F', Finger::f}, {2, 'g', 'G', Finger::f}, {2, 'h', 'H', Finger::j},
+    {2, 'j', 'J', Finger::j}, {2, 'k', 'K', Finger::k}, {2, 'l', 'L', Finger::l},
+    {2, ';', ':', Finger::semicolon}, {2, '\'', '"', Finger::semicolon},
+    {3, 'z', 'Z', Finger::a}, {3, 'x', 'X', Finger::s}, {3, 'c', 'C', Finger::d},
+    {3, 'v', 'V', Finger::f}, {3, 'b', 'B', Finger::f}, {3, 'n', 'N', Finger::j},
+    {3, 'm', 'M', Finger::j}, {3, ',', '<', Finger::k}, {3, '.', '>', Finger::l},
+    {3, '/', '?', Finger::semicolon},
+    {4, ' ', ' ', Finger::thumbs},
+};
+// clang-format on
+
+constexpr std::string_view us_finger_names[] = {"a-finger", "s-finger", "d-finger",
+                                                "f-finger", "j-finger", "k-finger",
+                                                "l-finger", ";-finger", "thumbs"};
+constexpr std::string_view us_finger_places[] = {
+    "left little finger", "left ring finger",    "left middle finger",
+    "left index finger",  "right index finger",  "right middle finger",
+    "right ring finger",  "right little finger", "the space bar"};
+
 TEST(KeyTable, UsLayoutHoldsTheFactsOfTheReportsKeyboard) {
-    const auto report_keys = progress::keyboard_keys();
     const auto keys = layout_keys(Layout::us);
-    ASSERT_EQ(keys.size(), report_keys.size());
+    ASSERT_EQ(keys.size(), std::size(us_report_keys));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(keys[i].row, report_keys[i].row);
-        EXPECT_EQ(keys[i].plain, static_cast<unsigned char>(report_keys[i].plain));
-        EXPECT_EQ(keys[i].shifted, static_cast<unsigned char>(report_keys[i].shifted));
-        EXPECT_EQ(static_cast<int>(keys[i].finger), static_cast<int>(report_keys[i].finger));
-        EXPECT_EQ(finger_name(Layout::us, keys[i].finger),
-                  progress::finger_name(report_keys[i].finger));
-        EXPECT_EQ(finger_place(keys[i].finger), progress::finger_place(report_keys[i].finger));
+        const ReportKey& report_key = us_report_keys[i];
+        EXPECT_EQ(keys[i].row, report_key.row);
+        EXPECT_EQ(keys[i].plain, static_cast<unsigned char>(report_key.plain));
+        EXPECT_EQ(keys[i].shifted, static_cast<unsigned char>(report_key.shifted));
+        EXPECT_EQ(static_cast<int>(keys[i].finger), static_cast<int>(report_key.finger));
+        const auto finger = static_cast<std::size_t>(report_key.finger);
+        EXPECT_EQ(finger_name(Layout::us, keys[i].finger), us_finger_names[finger]);
+        EXPECT_EQ(finger_place(keys[i].finger), us_finger_places[finger]);
     }
 }
 

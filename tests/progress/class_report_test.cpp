@@ -59,12 +59,24 @@ RaceRecord letter_race(LocalTime time, int level, float score) {
     return race;
 }
 
+// A practice session whose keys are those of "fjdk sl" in turn, each typed
+// right in 200 ms (l in 450); the `wrong` first keys are s typed as a.
 SessionRecord session(LocalTime time, float speed, int keys, int wrong, int seconds) {
     SessionRecord s;
     s.time = time;
     s.practice_file = "keyhaven.fil";
     s.keystrokes = keys;
     s.errors = wrong;
+    for (int i = 0; i < keys; ++i) {
+        const unsigned char expected = i < wrong ? 's' : "fjdk sl"[i % 7];
+        s.keys.came_up(expected);
+        if (i < wrong) {
+            s.keys.typed_wrong(expected, 'a');
+        } else {
+            s.keys.typed_right(expected);
+            s.keys.time_to_type(expected, std::chrono::milliseconds(expected == 'l' ? 450 : 200));
+        }
+    }
     s.accuracy = 100.0f * static_cast<float>(keys - wrong) / static_cast<float>(keys);
     s.words_per_minute = speed;
     s.typing_seconds = seconds;
@@ -166,7 +178,7 @@ TEST_F(ClassReportTest, EachRowSumsUpTheStudentsRecordsOfBothPrograms) {
     EXPECT_EQ(ann.highest_level, 5);
     EXPECT_EQ(ann.best_score, 120);
     EXPECT_EQ(ann.streak_days, 3);
-    EXPECT_EQ(ann.focus_keys, std::nullopt);
+    EXPECT_EQ(ann.focus_keys, std::nullopt) << "too few of her keys are timed";
     const StudentRow& bob = class_report.rows[1];
     EXPECT_EQ(bob.login, "bob");
     EXPECT_EQ(bob.sessions_this_week, 1);
@@ -175,6 +187,7 @@ TEST_F(ClassReportTest, EachRowSumsUpTheStudentsRecordsOfBothPrograms) {
     EXPECT_EQ(bob.best_score, std::nullopt);
     EXPECT_EQ(bob.latest_words_per_minute, 18.25f);
     EXPECT_EQ(bob.streak_days, 1);
+    EXPECT_EQ(bob.focus_keys, "sl") << "s mistyped, l slow";
     EXPECT_EQ(class_report.medians.sessions, 3);
     EXPECT_EQ(class_report.medians.minutes_this_week, 2.75);
     EXPECT_EQ(class_report.medians.highest_level, 5);
@@ -240,6 +253,49 @@ TEST_F(ClassReportTest, FilesThatCannotBeReadAreCountedInOneLine) {
     fs::permissions(student("private").file, fs::perms::owner_all);
 }
 
+// The focus keys are read from the days' sums, which a student's file may
+// hold as a view of its own that never ends: such a file is one that
+// cannot be read.
+TEST_F(ClassReportTest, AViewInThePlaceOfTheDaysKeysIsAFileThatCannotBeRead) {
+    fill_class();
+    {
+        Connection connection(sqlite(), student("bob").file, OpenMode::read_write,
+                              std::chrono::milliseconds(0));
+        connection.execute(
+            "ALTER TABLE daily_characters RENAME TO kept; CREATE VIEW daily_characters AS "
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+            "SELECT 'keyhaven' AS program, '2024-05-01' AS day, 101 AS character, x AS came_up, "
+            "x AS typed_right, x AS timed, x AS time_ms FROM n");
+    }
+    const ClassReport class_report = report();
+    ASSERT_EQ(class_report.rows.size(), 1u);
+    EXPECT_EQ(class_report.rows[0].login, "ann");
+    EXPECT_EQ(class_report.unreadable_files, 1);
+}
+
+// The focus keys one by one, the space bar by a sign of its own.
+TEST(ClassText, TheFocusKeysStandApartWithASignForTheSpaceBar) {
+    ClassReport report;
+    report.folder = "DIR";
+    report.week_start = "2024-04-29T00:00:00";
+    StudentRow row;
+    row.login = "ann";
+    row.focus_keys = " e\xc3\xa9;";
+    report.rows = {row};
+    const struct {
+        console::Charset charset;
+        const char* keys;
+    } cases[] = {
+        {console::Charset::utf8, " \u2423 e \xc3\xa9 ;"},
+        {console::Charset::ascii, " sp e ? ;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const std::string text = render_class_text(report, {Colouring::none, c.charset});
+        EXPECT_NE(text.find(std::string("     -") + c.keys + " "), std::string::npos) << text;
+    }
+}
+
 // A student's file is the student's to fill with anything: figures past
 // their range, counts below zero or near 2^63, text for numbers, levels the
 // game lacks, times in no stored form, and a login of control characters
@@ -269,6 +325,17 @@ INSERT INTO races (record_id, level, skill_level, race_kind, score, words_per_mi
     (201, 99999, 'beginning', 'letters', 10, NULL, 10, 1),
     (202, 16, 'advanced', 'words', 1e300, 9e999, 20, 25),
     (203, 'x', 'beginning', 'letters', 10, NULL, 10, 1);
+INSERT INTO daily_characters (program, day, character, came_up, typed_right, timed, time_ms)
+VALUES
+    ('keyhaven', '2024-04-29', 27, 40, 0, 40, 8000),
+    ('keyhaven', '2024-04-29', 155, 40, 40, 40, 40000),
+    ('keyhaven', '2024-04-29', 300, 40, 0, 40, 8000),
+    ('keyhaven', '2024-04-29', 101, 9e18, -9e18, 9223372036854775807, 0),
+    ('quilldrift', '2024-04-29', 101, 'many', 1, 1, 1),
+    ('keyhaven', '2024-04-29', 102, 40, 40, 40, 1e300),
+    ('keyhaven', '2024-04-29', 103, 40, 40, 40, 8000);
+INSERT INTO daily_wrong_keys (program, day, expected, typed, times) VALUES
+    ('keyhaven', '2024-04-29', 102, 27, 9e18), ('keyhaven', '2024-04-29', 27, 102, -1);
 )sql");
     }
     const ClassReport class_report = report();
@@ -280,6 +347,10 @@ INSERT INTO races (record_id, level, skill_level, race_kind, score, words_per_mi
     EXPECT_EQ(row.best_words_per_minute, highest_words_per_minute);
     EXPECT_EQ(row.highest_level, 16);
     EXPECT_EQ(row.best_score, highest_score);
+    // Of the keys' sums: f is always wrong, CP437's 155 (¢) takes five times
+    // as long as g; ESC is no key, 300 no character, and times that no key
+    // took (e's, f's) are no times.
+    EXPECT_EQ(row.focus_keys, "f\u00a2");
     ASSERT_TRUE(row.accuracy);
     EXPECT_GE(*row.accuracy, 0);
     EXPECT_LE(*row.accuracy, 100);

@@ -125,6 +125,32 @@ TEST(FocusKeys, EachKeyIsJudgedOnItsLatestHundredTimesDue) {
     EXPECT_EQ(focus_characters(focus_keys(mended)), "r");
 }
 
+// Regression: a damaged row's times, whose mean no kept time could give
+// (0 ms, or a day and more), made a key trillions of times weaker than
+// typical, and the typical key itself 0 ms.
+TEST(FocusKeys, AMeanTimeThatNoKeyTookIsNoTime) {
+    const struct {
+        const char* name;
+        std::int64_t timed;
+        std::int64_t time_ms;
+    } cases[] = {
+        {"no time at all", 40, 0},
+        {"under the shortest kept time", 40, 40 * 39},
+        {"over the longest kept time", 40, 40 * 12'001},
+        {"past any", 25, std::int64_t{1} << 53},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<DayCharacterKeys> days = typical_keys();
+        days.push_back({"2026-12-21", 'e', {40, 40, 0, row.timed, row.time_ms}});
+        const std::vector<KeyWeakness> keys = judged_keys(days);
+        ASSERT_NE(judged(keys, 'e'), nullptr);
+        EXPECT_EQ(judged(keys, 'e')->mean_time_ms, std::nullopt);
+        EXPECT_EQ(judged(keys, 'e')->weakness, 1.0f);
+        EXPECT_EQ(judged(keys, 'a')->slowness, 1.0f) << "the typical key stays 200 ms";
+    }
+}
+
 TEST(FocusKeys, KeysThatNoKeyTypesAreNeverJudged) {
     std::vector<DayCharacterKeys> days = typical_keys();
     days.push_back(keys_of("2026-12-21", '\t', 40, 40));

@@ -1,11 +1,14 @@
 // The report of a database that holds what the programs never write: a
 // speed of 1e300 or of infinity, counts below zero and near 2^63, text
 // where numbers belong, levels and characters out of their range, and
-// control characters and broken bytes in stored text. Each row is read
+// control characters and broken bytes in stored text, times to type that
+// no key took, days that are no dates. Each row is read
 // within its bounds or passed over: the report is the golden text and
 // JSON, every figure finite, with no overflow nor out-of-range access
 // (which the sanitizer build of these tests would catch).
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/tables.h"
 #include "progress/report/report.h"
@@ -71,7 +74,23 @@ INSERT INTO daily_characters (program, day, character, came_up, typed_right) VAL
     ('keyhaven', '2024-04-30', -1, 10, 10),
     ('keyhaven', '2024-04-30', 99, 'ten', 10),
     ('quilldrift', '2024-04-30', 102, 9223372036854775807, -9223372036854775807);
+INSERT INTO daily_characters (program, day, character, came_up, typed_right, timed, time_ms)
+VALUES
+    -- times of no kept time: none in the mean, far more, far too many, below zero
+    ('keyhaven', '2024-04-30', 101, 40, 40, 30, 0),
+    ('keyhaven', '2024-04-30', 102, 40, 40, 9223372036854775807, 9223372036854775807),
+    ('keyhaven', '2024-04-30', 103, 40, 40, 25, 1e300),
+    ('keyhaven', '2024-04-30', 104, 40, 40, -5, 5000),
+    ('keyhaven', '2024-04-30', 105, 40, 40, 'slow', 5000),
+    -- a day that is no date, and one that is: the first week of the history
+    ('keyhaven', 'not a day', 106, 40, 40, 25, 5000),
+    ('keyhaven', '2024-02-30', 106, 40, 40, 25, 5000),
+    ('keyhaven', '0001-01-01', 108, 40, 40, 30, 6000),
+    ('quilldrift', '2024-04-30', 107, 9e18, 9e18, 9e18, 9e18),
+    -- times to type that a learner could have: 200 ms, 300 a minute
+    ('keyhaven', '2024-04-30', 108, 40, 40, 30, 6000);
 INSERT INTO daily_wrong_keys (program, day, expected, typed, times) VALUES
+    ('keyhaven', 'not a day', 106, 115, 3), ('keyhaven', '0001-01-01', 108, 113, 1e300),
     ('keyhaven', '2024-04-30', 98, 118, 5),
     ('keyhaven', '2024-04-30', 97, 115, 9000000000000000000),
     ('keyhaven', '2024-04-29', 97, 115, 9000000000000000000),
@@ -150,6 +169,27 @@ TEST_F(HostileDatabaseTest, TheJsonReportHasOnlyFiniteNumbersAndValidText) {
         for (const char* word : {"inf", "nan", "e+"}) {
             EXPECT_EQ(json.find(word), std::string::npos) << word;
         }
+    }
+}
+
+// A mean time outside the bounds of every kept time is no speed at all;
+// a day that is no date makes no week of the trend.
+TEST_F(HostileDatabaseTest, TimesOutsideTheirBoundsAreNoSpeed) {
+    const Report report =
+        build_report(load_history(options(), Program::keyhaven, {2024, 5, 1, 12, 0, 0, 0}));
+    for (const KeySpeed& speed : report.speeds) {
+        SCOPED_TRACE(std::string(1, speed.key->plain));
+        // The keys of a day that is no date are read as the counts are.
+        const bool learner_like = speed.key->plain == 'l' || speed.key->plain == 'j';
+        EXPECT_EQ(speed.characters_per_minute().has_value(), learner_like);
+        EXPECT_EQ(speed.judged(), learner_like);
+    }
+    ASSERT_EQ(report.slowest_keys.size(), 2u);
+    EXPECT_FLOAT_EQ(*report.slowest_keys[0].characters_per_minute(), 300);
+    EXPECT_EQ(report.focus.first_week, "0001-01-01");
+    EXPECT_EQ(report.focus.last_week, "2024-04-29");
+    for (const KeyWeakness& key : report.focus.keys) {
+        EXPECT_TRUE(std::isfinite(key.weakness));
     }
 }
 

@@ -1,7 +1,8 @@
-// The keyboard table against what the game teaches: every "type x with
-// your f-finger" of the finger guides must name the finger the heat map's
-// finger summary counts x for, so the two cannot drift apart.
-#include "progress/report/keyboard_layout.h"
+// The US key table, which the report draws by default, against what the
+// game teaches: every "type x with your f-finger" of the finger guides must
+// name the finger the heat map's finger summary counts x for, so the two
+// cannot drift apart.
+#include "keyboard/key_table.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,17 @@
 
 namespace progress {
 namespace {
+
+using keyboard::Finger;
+using keyboard::Layout;
+
+const keyboard::LayoutKey* key_of(unsigned char character) {
+    return keyboard::key_of(Layout::us, character);
+}
+
+std::string finger_name(Finger finger) {
+    return keyboard::finger_name(Layout::us, finger);
+}
 
 struct Taught {
     unsigned char character;
@@ -76,7 +88,7 @@ TEST(KeyboardLayout, EveryFingerGuideNamesTheFingerTheSummaryCounts) {
         EXPECT_FALSE(taught.empty()) << "the guide of every level after 1 teaches a key";
         for (const Taught& t : taught) {
             SCOPED_TRACE(std::string(1, static_cast<char>(t.character)));
-            const KeyboardKey* key = key_of(t.character);
+            const keyboard::LayoutKey* key = key_of(t.character);
             ASSERT_NE(key, nullptr);
             EXPECT_EQ(finger_name(key->finger), finger_name(t.finger));
             checked.insert(t.character);
@@ -116,7 +128,7 @@ TEST(KeyboardLayout, ShiftedCharactersCountForTheKeyTheyAreOn) {
 TEST(KeyboardLayout, EveryPrintableAsciiCharacterHasExactlyOneKey) {
     for (int code = 32; code < 127; ++code) {
         int keys = 0;
-        for (const KeyboardKey& key : keyboard_keys()) {
+        for (const keyboard::LayoutKey& key : keyboard::layout_keys(Layout::us)) {
             keys += key.plain == code || (key.shifted == code && key.plain != key.shifted);
         }
         EXPECT_EQ(keys, 1) << static_cast<char>(code);

@@ -24,8 +24,8 @@ std::size_t column_of(const std::string& picture, char label, int row) {
 // gap between `q` and `w`.
 TEST(KeyboardPicture, TheRowsStaggerAsOnAKeyboard) {
     const TextPen pen({Colouring::none, console::Charset::ascii});
-    const std::string picture =
-        keyboard_picture(pen, [](const KeyboardKey&) { return Heat::not_typed; });
+    const std::string picture = keyboard_picture(
+        pen, keyboard::Layout::us, [](const keyboard::LayoutKey&) { return Heat::not_typed; });
     const std::size_t one = column_of(picture, '1', 0), two = column_of(picture, '2', 0);
     const std::size_t q = column_of(picture, 'q', 1), w = column_of(picture, 'w', 1);
     const std::size_t a = column_of(picture, 'a', 2), z = column_of(picture, 'z', 3);
@@ -43,9 +43,10 @@ TEST(KeyboardPicture, TheRowsStaggerAsOnAKeyboard) {
 
 TEST(KeyboardPicture, EveryShadeHasItsGlyphsBesideTheColour) {
     const TextPen pen({Colouring::ansi, console::Charset::utf8});
-    const std::string picture = keyboard_picture(pen, [](const KeyboardKey& key) {
-        return key.plain == 'e' ? Heat::bad : key.plain == 'f' ? Heat::good : Heat::not_typed;
-    });
+    const std::string picture =
+        keyboard_picture(pen, keyboard::Layout::us, [](const keyboard::LayoutKey& key) {
+            return key.plain == 'e' ? Heat::bad : key.plain == 'f' ? Heat::good : Heat::not_typed;
+        });
     EXPECT_NE(picture.find("e\x1b[0m\x1b[1;91m\u2588\u2588"), std::string::npos) << picture;
     EXPECT_NE(picture.find("f\x1b[0m\x1b[94m\u2591\u2591"), std::string::npos) << picture;
     const std::string legend =

@@ -1,13 +1,15 @@
 // The report of simulated learners, recorded into a database as the
 // programs record and read back as `--progress` reads it: a long history
 // of keyhaven with a gap, a session left after half a line, a fluke of a
-// speed and a session of a cat on the keys; a few weeks of quilldrift with
-// a race left at once. Golden outputs in every form, and what the store
-// reads for the bests, the trend and the whole history.
+// speed and a session of a cat on the keys, slow on q and k; a few weeks
+// of quilldrift with a race left at once, slow on ;. Golden outputs in every form, and what the
+// store reads for the bests, the trend and the whole history.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
+#include "progress/focus_keys.h"
 #include "progress/report/report_json.h"
 #include "progress/report/report_text.h"
 #include "progress/store/history.h"
@@ -32,6 +34,19 @@ LocalTime at(sys_days day, int hour, int minute = 0) {
             0};
 }
 
+// The time to type a character right at a speed: the time of a character
+// at that speed, twice it for q, half as much again for k, a little more
+// for b and x, and a few hundredths more or less from key to key.
+std::chrono::milliseconds time_to_type(unsigned char character, float speed, std::int64_t key) {
+    const float factor = character == 'q'   ? 2.0f
+                         : character == 'k' ? 1.5f
+                         : character == 'b' ? 1.3f
+                         : character == 'x' ? 1.2f
+                                            : 1.0f;
+    const float jitter = 0.94f + 0.02f * static_cast<float>(key % 7);
+    return std::chrono::milliseconds(std::lround(12000.0f / speed * factor * jitter));
+}
+
 // A session of `keystrokes` keys of "the quick brown fox", every
 // `wrong_every`th one typed wrong (e as r, space as b, any other as the
 // next letter), at the speed given.
@@ -52,6 +67,7 @@ SessionRecord practice(LocalTime time, float speed, std::int64_t keystrokes,
             ++s.errors;
         } else {
             s.keys.typed_right(expected);
+            s.keys.time_to_type(expected, time_to_type(expected, speed, key));
         }
     }
     s.keystrokes = keystrokes;
@@ -102,6 +118,13 @@ RaceRecord race(LocalTime time, RaceKind kind, std::optional<float> speed, int r
             r.keys.typed_wrong(expected, 'q');
         } else {
             r.keys.typed_right(expected);
+            // Twice as long for ;, a third more for h; quicker day by day.
+            const int days_on = time.month == 4 ? time.day - 10 : 21;
+            const int ms = (expected == ';'   ? 1000
+                            : expected == 'h' ? 650
+                                              : 470 + 10 * (i % 5)) -
+                           5 * days_on;
+            r.keys.time_to_type(expected, std::chrono::milliseconds(ms));
         }
     }
     return r;
@@ -212,6 +235,44 @@ TEST_F(ReportHistoryTest, EveryDayOfTheWholeHistoryIsReadWithItsPractice) {
     EXPECT_EQ(with_short.keystrokes, 300) << "the short session's keys are left out";
     EXPECT_EQ(with_short.speeds, std::vector<float>{34});
     EXPECT_EQ(with_short.seconds, 2 + 105) << "25 keys at 120 and 300 at 34 words per minute";
+}
+
+// The report names the focus keys that the next --adapt run takes from the
+// same record: both programs' keys, whichever program's report it is.
+TEST_F(ReportHistoryTest, TheFocusKeysAreThoseOfTheNextAdaptRun) {
+    record_keyhaven_learner(options());
+    record_quilldrift_learner(options());
+    const std::string adapt = focus_characters(load_focus_keys(options(), report_time));
+    ASSERT_FALSE(adapt.empty());
+    for (const Program program : {Program::keyhaven, Program::quilldrift}) {
+        SCOPED_TRACE(program_name(program));
+        const Report r = report(program);
+        EXPECT_EQ(focus_characters(r.focus.keys), adapt);
+        EXPECT_EQ(r.history.daily_keys.size(), load_daily_keys(options(), report_time).size());
+        EXPECT_EQ(r.focus.first_week, "2024-01-08");
+        EXPECT_EQ(r.focus.last_week, "2024-04-29");
+    }
+}
+
+// The first week's keys are the sums of its days in both programs; the
+// last week holds the days up to the report's.
+TEST_F(ReportHistoryTest, TheFirstAndTheLastWeekOfKeysAreReadWhole) {
+    RecordWriter writer(options());
+    writer.write(practice({2024, 4, 1, 9, 0, 0, 0}, 30, 200, 0));  // a Monday
+    writer.write(practice({2024, 4, 7, 9, 0, 0, 0}, 30, 200, 0));  // its Sunday
+    writer.write(race({2024, 4, 3, 9, 0, 0, 0}, RaceKind::letters, std::nullopt, 20, 0));
+    writer.write(practice({2024, 4, 8, 9, 0, 0, 0}, 30, 200, 0));
+    writer.write(practice({2024, 4, 30, 9, 0, 0, 0}, 20, 100, 0));
+    writer.write(practice({2024, 5, 1, 9, 0, 0, 0}, 20, 100, 10));
+    const History h = load_history(options(), Program::keyhaven, report_time);
+    ASSERT_TRUE(h.first_key_week && h.last_key_week);
+    EXPECT_EQ(h.first_key_week->from, "2024-04-01");
+    EXPECT_EQ(h.first_key_week->characters['q'].came_up, 20) << "ten in each session";
+    EXPECT_EQ(h.first_key_week->characters['a'].came_up, 2) << "the race's";
+    EXPECT_EQ(h.first_key_week->characters['q'].timed, 20);
+    EXPECT_EQ(h.last_key_week->from, "2024-04-29");
+    EXPECT_EQ(h.last_key_week->characters['t'].came_up, 10);
+    EXPECT_EQ(h.last_key_week->characters[' '].typed_wrong, 10) << "every tenth key, a space";
 }
 
 TEST_F(ReportHistoryTest, TheWholeScopeListsEveryRecordOldestFirst) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "progress_fixture.h"
 #include "scoped_environment.h"
@@ -99,10 +100,14 @@ TEST(TextStyle, ColourOnlyOnATerminalWithoutNoColourAndBlocksOnlyInUtf8) {
 class ReportPrintTest : public ProgressFixture {
   protected:
     // The report as printed to a file, and the status.
-    std::pair<int, std::string> printed(Program program, ReportFormat format) const {
+    std::pair<int, std::string> printed(Program program, ReportFormat format,
+                                        std::optional<keyboard::Layout> layout = std::nullopt,
+                                        const fs::path& keyboard_file = {}) const {
         ReportSetting setting;
         setting.store = options();
         setting.now = {2024, 5, 1, 12, 0, 0, 0};
+        setting.layout = layout;
+        setting.keyboard_file = keyboard_file;
         std::FILE* out = std::tmpfile();
         const int status = print_progress_report(program, format, setting, out, stderr);
         std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
@@ -162,6 +167,47 @@ TEST_F(ReportPrintTest, ARaceAndASessionShowInTheirOwnReports) {
     EXPECT_NE(sessions.find("\"typed\": {\"text\": \"r\", \"code\": 114}, \"times\": 1"),
               std::string::npos)
         << sessions;
+}
+
+// The layout of --layout wins over the system's, which wins over US; the
+// keys and fingers are those of the layout drawn.
+TEST_F(ReportPrintTest, TheKeyboardIsTheOptionsElseTheSystemsElseUs) {
+    progress::SessionRecord session;
+    session.time = {2024, 4, 30, 19, 0, 0, 0};
+    session.keystrokes = 10;
+    session.keys.came_up('y');
+    session.keys.typed_wrong('y', 'x');
+    write_record(options(), session);
+    const fs::path german = options().file.parent_path() / "keyboard";
+    std::ofstream(german) << "XKBMODEL=\"pc105\"\nXKBLAYOUT=\"de\"\nXKBVARIANT=\"\"\n";
+    const struct {
+        const char* label;
+        std::optional<keyboard::Layout> option;
+        fs::path file;
+        std::string line;
+        std::string finger;  // of y, as the JSON names it
+    } cases[] = {
+        {"option", keyboard::Layout::dvorak, german, "Keyboard: dvorak (from --layout)\n",
+         "u-finger"},
+        {"system", std::nullopt, german,
+         "Keyboard: de (the system's keyboard, /etc/default/keyboard)\n", "a-finger"},
+        {"no file", std::nullopt, german.parent_path() / "none", "Keyboard: us (the default)\n",
+         "j-finger"},
+        {"no seam", std::nullopt, {}, "Keyboard: us (the default)\n", "j-finger"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        const auto [status, text] =
+            printed(Program::keyhaven, ReportFormat::text, row.option, row.file);
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(text.find("\n" + row.line), std::string::npos) << text;
+        const std::string json =
+            printed(Program::keyhaven, ReportFormat::json, row.option, row.file).second;
+        EXPECT_NE(json.find("{\"key\": {\"text\": \"y\", \"code\": 121}, \"finger\": \"" +
+                            row.finger + "\""),
+                  std::string::npos)
+            << json;
+    }
 }
 
 TEST_F(ReportPrintTest, AnOutputThatCannotBeWrittenIsStatusOne) {

@@ -47,8 +47,36 @@ void typed(History& h, unsigned char c, std::int64_t right, std::int64_t wrong) 
     h.characters[c].typed_wrong = wrong;
 }
 
+// `count` times to type of `mean_ms` each.
+void timed(History& h, unsigned char c, std::int64_t count, std::int64_t mean_ms) {
+    h.characters[c].timed = count;
+    h.characters[c].time_ms = count * mean_ms;
+}
+
+// The keys of the history as those of both programs on its last day, and
+// of the week of `first_week` (when it is an earlier one: those of the
+// last week, its own, with half the keys typed right, in twice the time).
+void keys_of_both_programs(History& h, const std::string& first_week) {
+    for (std::size_t code = 0; code < h.characters.size(); ++code) {
+        if (h.characters[code].came_up > 0) {
+            h.daily_keys.push_back({h.today, static_cast<unsigned char>(code), h.characters[code]});
+        }
+    }
+    h.last_key_week = WeekKeys{"2024-04-29", h.characters};
+    h.first_key_week = WeekKeys{first_week, h.characters};
+    if (first_week == h.last_key_week->from) {
+        return;
+    }
+    for (CharacterKeys& keys : h.first_key_week->characters) {
+        keys = {keys.came_up / 2, keys.typed_right / 2, keys.typed_wrong, keys.timed / 2,
+                keys.time_ms};
+    }
+}
+
 // Keys of every shade: f and j good, e fair, r poor, ; and the capital A
-// (on the a key with a) bad; ties broken by the count of wrong keys.
+// (on the a key with a) bad; ties broken by the count of wrong keys. In
+// speed, against the typical key's 265 a minute: space, f and j good, e
+// fair, r poor, a (with the slow A) bad; ; is timed too few times.
 void shade_keys(History& h) {
     typed(h, 'f', 200, 1);
     typed(h, 'j', 180, 0);
@@ -58,6 +86,14 @@ void shade_keys(History& h) {
     typed(h, 'a', 50, 5);
     typed(h, 'A', 4, 1);
     typed(h, ' ', 300, 2);
+    timed(h, 'f', 200, 200);
+    timed(h, 'j', 180, 190);
+    timed(h, 'e', 97, 260);
+    timed(h, 'r', 46, 300);
+    timed(h, ';', 18, 400);
+    timed(h, 'a', 50, 360);
+    timed(h, 'A', 4, 900);
+    timed(h, ' ', 300, 150);
     h.confusions = {
         {'e', 'r', 3}, {';', 'l', 2},          {'a', 's', 2},
         {'r', 't', 2}, {std::nullopt, 'k', 9}, {'r', progress::key_without_character, 1},
@@ -94,6 +130,7 @@ History quilldrift_history() {
               {"2024-04-30", 2, 0, 60, 80, 4, {22}},
               {"2024-05-01", 1, 0, 30, 60, 0, {31}}};
     shade_keys(h);
+    keys_of_both_programs(h, "2024-04-29");  // one week only
     return h;
 }
 
@@ -117,7 +154,10 @@ History keyhaven_history() {
     typed(h, 't', 60, 1);
     typed(h, 'h', 59, 0);
     typed(h, 130, 3, 2);  // é, on no key of the layout
+    timed(h, 't', 60, 300);
+    timed(h, 'h', 59, 200);
     h.confusions = {{130, 'e', 2}, {'t', 'y', 1}};
+    keys_of_both_programs(h, "2024-04-22");
     return h;
 }
 
@@ -339,6 +379,61 @@ TEST(ReportModel, WorstKeysAndConfusionsAreRankedAndCut) {
     EXPECT_EQ(report.confusions.front().typed, 'r');
     for (const Confusion& confusion : report.confusions) {
         EXPECT_TRUE(confusion.expected) << "keys typed where nothing was due are no confusion";
+    }
+}
+
+TEST(ReportModel, SpeedsFoldShiftedCharactersIntoTheirKeyAndNameTheSlowest) {
+    const Report report = build_report(quilldrift_history());
+    const auto speed_of = [&](char plain_character) {
+        for (const KeySpeed& speed : report.speeds) {
+            if (speed.key->plain == plain_character) {
+                return speed;
+            }
+        }
+        return KeySpeed{};
+    };
+    EXPECT_EQ(speed_of('a').timed, 54);  // a 50 and A 4
+    EXPECT_FLOAT_EQ(*speed_of('a').mean_time_ms(), 400);
+    EXPECT_FLOAT_EQ(*speed_of('a').characters_per_minute(), 150);
+    // The median of 400, 315.8, 300, 230.8, 200 and 150 a minute.
+    EXPECT_NEAR(*report.speed_scale.typical_characters_per_minute, (300 + 60000.0f / 260) / 2,
+                1e-3);
+    const std::pair<char, Heat> shades[] = {
+        {' ', Heat::good}, {'f', Heat::good}, {'j', Heat::good},      {'e', Heat::fair},
+        {'r', Heat::poor}, {'a', Heat::bad},  {';', Heat::not_typed}, {'q', Heat::not_typed}};
+    for (const auto& [key, heat] : shades) {
+        SCOPED_TRACE(std::string(1, key));
+        EXPECT_EQ(speed_heat(speed_of(key), report.speed_scale), heat);
+    }
+    std::string slowest;
+    for (const KeySpeed& speed : report.slowest_keys) {
+        slowest += speed.key->plain;
+    }
+    EXPECT_EQ(slowest, "arefj") << "; has too few times to be named";
+}
+
+// A key at a shade's lower bound has that shade; the bounds are the
+// typical key's speed over 1.1, 1.25 and 1.5, to whole characters.
+TEST(ReportModel, SpeedShadesAgainstTheTypicalKey) {
+    std::vector<KeySpeed> typical(
+        3, KeySpeed{&keyboard::layout_keys(keyboard::Layout::us)[0], 20, 4000});  // 300 a minute
+    const SpeedScale scale = speed_scale_of(typical);
+    ASSERT_EQ(scale.typical_characters_per_minute, 300.0f);
+    EXPECT_EQ(scale.lower_bounds, (std::array<int, 3>{273, 240, 200}));
+    const struct {
+        std::int64_t timed, time_ms;
+        Heat heat;
+    } cases[] = {
+        {20, 4000, Heat::good}, {20, 4390, Heat::good},      {20, 4400, Heat::fair},
+        {20, 5000, Heat::fair}, {20, 5020, Heat::poor},      {20, 6000, Heat::poor},
+        {20, 6020, Heat::bad},  {19, 4000, Heat::not_typed}, {20, 0, Heat::not_typed},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.time_ms) + " ms over " + std::to_string(row.timed));
+        EXPECT_EQ(
+            speed_heat({&keyboard::layout_keys(keyboard::Layout::us)[0], row.timed, row.time_ms},
+                       scale),
+            row.heat);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/focus_keys.h"
+#include "progress/report/report_model.h"
 #include "progress/store/history.h"
 #include "progress/store/progress_store.h"
 #include "progress/store/schema.h"
@@ -135,6 +136,12 @@ TEST_F(SchemaMigrationTest, TheReportsReadTheOldDatabaseAsItIsWithoutTimes) {
     ASSERT_FALSE(days.empty());
     EXPECT_EQ(days.front().day, "2026-12-21");
     EXPECT_EQ(days.back().day, "2026-12-20");
+    // The weeks of the trend, a Sunday's and a Monday's, have no times.
+    ASSERT_TRUE(keyhaven.first_key_week && keyhaven.last_key_week);
+    EXPECT_EQ(keyhaven.first_key_week->from, "2026-12-14");
+    EXPECT_EQ(keyhaven.last_key_week->from, "2026-12-21");
+    EXPECT_EQ(keyhaven.first_key_week->characters['a'].timed, 0);
+    EXPECT_FALSE(build_report(keyhaven).speed_scale.typical_characters_per_minute);
     EXPECT_EQ(file_bytes(), bytes) << "a reader changed the file";
     EXPECT_EQ(version(), 1);
 }
