@@ -9,7 +9,6 @@
 #include "game/replay.h"
 #include "game/start_up.h"
 #include "game/top_ten.h"
-#include "game/top_ten_file.h"
 #include "game/word_section.h"
 
 namespace game {
@@ -96,7 +95,6 @@ void run_game(console::Console& console, progress::ProgressLog& progress_log,
     GameState state;
     state.progress_log = &progress_log;
     state.class_folder = class_folder;
-    state.top_ten_file = locate_top_ten_file(console, class_folder);
     run_screens(console, state, GameScreen::title_sequence);
 }
 
