@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "console/backend.h"
 #include "console/files/line_stream.h"
 #include "console/keys.h"
 #include "practice/typing_time.h"
@@ -40,8 +41,10 @@ struct ProgramValues {
     // The key the key reader returned most recently.
     console::Key last_key{};
     // The clock text the statistics panel shows, so that it is drawn again
-    // only when the time of day reads differently.
+    // only when the time of day reads differently, and when it next can:
+    // until then the clock is not read. An empty text draws it afresh.
     std::string shown_clock;
+    console::SteadyTime clock_due{};
 
     // The run's totals; whole numbers, never reset.
     float keystroke_total = 0;
