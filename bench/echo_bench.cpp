@@ -10,11 +10,13 @@
 // progress and one started with --no-history, a line (or a key of the
 // word race) to each in turn: the keys are tallied for the record as they
 // come, which must cost an echo nothing, and taking turns gives both the
-// same machine.
+// same machine. keyhaven is typed into a third beside them, started with
+// --adapt.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench/adapted_keyhaven.h"
 #include "bench/benches.h"
 #include "bench/echo_probe.h"
 #include "bench/idle_cost.h"
@@ -45,11 +47,14 @@ bool always() {
 
 // One program typed into and its echoes; several take turns.
 struct EchoRun {
-    EchoRun(const Settings& settings, const Command& command, const std::string& figure)
-        : session(command), record(settings, figure) {}
+    EchoRun(const Settings& settings, const Command& command, const std::string& figure_name)
+        : session(command), record(settings, figure_name), figure(figure_name) {}
     Session session;
     EchoRecord record;
+    std::string figure;
     bool ended = false;  // the race of its word race is over
+    // keyhaven: from Enter to the next practice line on the screen.
+    std::vector<double> next_line_ms;
 };
 
 // What a place's script types into, and under which figure each is filed.
@@ -85,6 +90,9 @@ void take_turns(EchoRuns& runs, const std::function<bool(EchoRun&)>& step) {
 void store_and_stop(EchoRuns& runs, Samples& samples, const std::string& memory_figure) {
     for (const auto& run : runs) {
         run->record.store(samples);
+        for (const double ms : run->next_line_ms) {
+            samples.add(run->figure + ".next_line", ms);
+        }
         record_memory_and_stop(run->session, samples, memory_figure);
     }
 }
@@ -240,8 +248,10 @@ bool shows_new_line(const TerminalModel& screen) {
 
 // Each key's echo is its character on the typed-line row with the typing
 // marker moved on beside it. A key whose burst also redrew the clock is
-// typed but not counted.
-void type_practice_line(Session& session, EchoRecord& record) {
+// typed but not counted. The line's Enter is timed to the next line.
+void type_practice_line(EchoRun& run) {
+    Session& session = run.session;
+    EchoRecord& record = run.record;
     const int first = first_column_of_line(session.screen());
     std::string line =
         cells_text(session.screen(), practice_line_row, first, session.screen().columns());
@@ -261,23 +271,28 @@ void type_practice_line(Session& session, EchoRecord& record) {
         record.measure(session, key, echoed,
                        [&] { return clock_shown(session.screen()) == clock; });
     }
-    session.type(keys::enter);
-    session.expect(shows_new_line, page_limit, "next practice line");
+    const TimePoint entered = session.type(keys::enter);
+    const TimePoint shown = session.expect(shows_new_line, page_limit, "next practice line");
+    run.next_line_ms.push_back(milliseconds_between(entered, shown));
 }
 
 }  // namespace
 
+// keyhaven recording, with --no-history, and with --adapt over a record
+// in which `e` is weak, whose lines are chosen for it: the choice of the
+// next line must cost an echo nothing, and the line be ready at once.
 void bench_echo_keyhaven(const Settings& settings, Samples& samples) {
     EchoRuns runs = start_runs(
         settings, {{keyhaven_command(settings), "echo.keyhaven"},
-                   {keyhaven_command(settings, Recording::off), "echo.keyhaven.no_history"}});
+                   {keyhaven_command(settings, Recording::off), "echo.keyhaven.no_history"},
+                   {adapted_keyhaven_command(settings), "echo.keyhaven.adapt"}});
     for (const auto& run : runs) {
         run->session.expect(row_shows(13, "to go on"), page_limit, "go-on prompt");
         run->session.type(keys::enter);
         run->session.expect(row_shows(typed_line_row, "_"), page_limit, "practice line");
     }
     take_turns(runs, [](EchoRun& run) {
-        type_practice_line(run.session, run.record);
+        type_practice_line(run);
         return true;
     });
     // Practice typed without a wrong key: no beep, so no sound library.

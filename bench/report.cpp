@@ -202,6 +202,44 @@ void add_echo(std::vector<Row>& rows) {
     }
 }
 
+// A program started with --adapt no worse than the same program without
+// it in the same run, each over the bare echo typed beside it: within 5 %
+// and the measuring's noise of 0.02 ms.
+Judge adapted_no_worse(const std::string& plain, const std::string& adapted,
+                       const std::string& kind, Measure measure) {
+    constexpr double noise_ms = 0.02;
+    return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
+        const Summary adapted_bare = summarise(samples.of(adapted + ".bare." + kind));
+        const Summary without = summarise(samples.of(plain + "." + kind));
+        const Summary without_bare = summarise(samples.of(plain + ".bare." + kind));
+        if (adapted_bare.count == 0 || without.count == 0 || without_bare.count == 0) {
+            return std::nullopt;
+        }
+        const auto of = [measure](const Summary& summary) {
+            return measure == Measure::median ? summary.median : summary.mean;
+        };
+        return of(s) - of(adapted_bare) <= (of(without) - of(without_bare)) * 1.05 + noise_ms;
+    };
+}
+
+// keyhaven with --adapt, typed beside the two above: the choice of its
+// lines costs an echo nothing, and the next line is ready within 50 ms.
+void add_adapted_echo(std::vector<Row>& rows) {
+    const std::string plain = "echo.keyhaven";
+    const std::string adapted = "echo.keyhaven.adapt";
+    rows.push_back(heading("Key to echo: keyhaven typing loop with --adapt (e weak)"));
+    rows.push_back({"key to echo", adapted + ".echo", "ms", 3, "med over bare <= without's +5%",
+                    adapted_no_worse(plain, adapted, "echo", Measure::median)});
+    rows.push_back({"  bare echo", adapted + ".bare.echo", "ms", 3, "", nullptr});
+    rows.push_back({"CPU per key", adapted + ".cpu", "ms", 3, "mean over bare <= without's +5%",
+                    adapted_no_worse(plain, adapted, "cpu", Measure::mean)});
+    rows.push_back({"  bare echo", adapted + ".bare.cpu", "ms", 3, "", nullptr});
+    rows.push_back({"bytes per key", adapted + ".bytes", "B", 0, "", nullptr});
+    rows.push_back({"Enter to the next line", adapted + ".next_line", "ms", 2, "max <= 50 ms",
+                    max_at_most(50)});
+    rows.push_back({"  without --adapt", plain + ".next_line", "ms", 2, "", nullptr});
+}
+
 void add_idle(std::vector<Row>& rows, const Settings& settings) {
     const double seconds = std::chrono::duration<double>(settings.idle_length).count();
     // One wakeup a second; a window may catch one more at its edge.
@@ -303,6 +341,7 @@ std::vector<Row> table_rows(const Settings& settings) {
     std::vector<Row> rows;
     add_start_up(rows);
     add_echo(rows);
+    add_adapted_echo(rows);
     add_idle(rows, settings);
     add_pace(rows);
     add_race_length(rows);

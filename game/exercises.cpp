@@ -9,6 +9,7 @@
 #include "game/item_draw.h"
 #include "game/keystroke_check.h"
 #include "game/layout.h"
+#include "game/layout_levels.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/tables.h"
@@ -118,7 +119,7 @@ GameScreen exercise(console::Console& console, GameState& state, int number) {
     if (page.drill_line < first) {
         return exercise_pages[static_cast<std::size_t>(first - 1)].page;
     }
-    const std::string_view line = drill_line(state.level, page.drill_line);
+    const std::string_view line = layout_drill_line(state.layout, state.level, page.drill_line);
     console.write_at(expected_text_row, 1, line);
     console.line_end();
     blank_row(console, typing_row);
@@ -169,9 +170,11 @@ GameScreen word_practice_page(console::Console& console, GameState& state) {
     give_function_key(console, 1, f3_key);
     give_function_key(console, 2, word_practice_back_key);
     draw_word_practice_page(console, state);
+    const FocusItems focus = focus_words(state);
     for (int done = 0; done < skill_row(state.skill_level).practice_words; ++done) {
-        const int number = draw_item_number(console, state, words_per_level);
-        const std::string expected = std::string(word(state.level, number)) + " ";
+        const int number = draw_item_number(console, state, words_per_level, focus);
+        const std::string expected =
+            std::string(layout_word(state.layout, state.level, number)) + " ";
         console.write_at(expected_text_row, 1, expected);
         console.line_end();
         switch (keystroke_check(console, state, expected)) {

@@ -51,7 +51,8 @@ FallingRace::FallingRace(console::Console& console, GameState& state,
 
 GameScreen FallingRace::run(RaceSection& section) {
     for (;;) {
-        const int number = draw_item_number(m_console, m_state, m_parameters.numbers_drawn);
+        const int number =
+            draw_item_number(m_console, m_state, m_parameters.numbers_drawn, m_parameters.focus);
         const std::string item = section.put_item(number, m_fall_row);
         write_status_line();
         if (fall(section, item) == FallEnd::left) {

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "game/game_screen.h"
+#include "game/item_draw.h"
 #include "game/state.h"
 
 namespace game {
@@ -43,6 +44,7 @@ struct RaceParameters {
     std::string_view fall_end_text;   // the text that wipes it
     std::string_view status_wording;  // between player name and best score
     GameScreen results_page;          // where the race clock's end leads
+    FocusItems focus;                 // the items --adapt favours
 };
 
 // What a key does to the falling item.

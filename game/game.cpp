@@ -91,10 +91,12 @@ void run_screens(console::Console& console, GameState& state, GameScreen first) 
 }
 
 void run_game(console::Console& console, progress::ProgressLog& progress_log,
-              const std::filesystem::path& class_folder) {
+              const GameChoices& choices) {
     GameState state;
     state.progress_log = &progress_log;
-    state.class_folder = class_folder;
+    state.class_folder = choices.class_folder;
+    state.focus_keys = choices.focus_keys;
+    state.layout = choices.layout;
     run_screens(console, state, GameScreen::title_sequence);
 }
 

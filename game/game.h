@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "console/console.h"
 #include "game/game_screen.h"
@@ -16,10 +17,19 @@ GameScreen run_screen(GameScreen screen, console::Console& console, GameState& s
 // Runs the screens from `first` on the given state until the program ends.
 void run_screens(console::Console& console, GameState& state, GameScreen first);
 
+// What the command line chose for the game: the class folder, whose
+// SCORE.DTA is the table when the current folder has none (empty: no
+// class), the focus keys of --adapt, which the draws favour (none: the
+// plain draws), and the keyboard layout the levels are played in.
+struct GameChoices {
+    std::filesystem::path class_folder;
+    std::string focus_keys;
+    keyboard::Layout layout = keyboard::Layout::us;
+};
+
 // Runs the game from the title sequence until the program ends, recording
-// its races in `progress_log`. The class folder's SCORE.DTA, if it has
-// one, is the table when the current folder has none (empty: no class).
+// its races in `progress_log`, with what the command line chose.
 void run_game(console::Console& console, progress::ProgressLog& progress_log,
-              const std::filesystem::path& class_folder = {});
+              const GameChoices& choices = {});
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "game/layout_pages.h"
+
 namespace game {
 
 namespace {
@@ -19,7 +21,10 @@ struct InstructionsPage {
     std::span<const std::string_view> lines;  // from row 4 on
     AfterDrop after_drop;
     PromptEnd prompt_end;
+    std::span<const NamedKeys> key_names;  // of the letter pool's keys, which a layout moves
 };
+
+constexpr int first_line_row = 4;
 
 constexpr std::string_view prompt_text = "PRESS THE SPACE BAR TO CONTINUE";
 
@@ -41,6 +46,24 @@ constexpr std::array<std::string_view, 16> page_1_lines = {
     "",
     "",
 };
+
+// The first page names the home keys and the keys that levels 10 to 16
+// add; a layout moves those names (layout_pages.h), and the sentences
+// around them stay. The "@" of row 17 is no key of the letter pool.
+constexpr std::array<NamedKeys, 12> page_1_key_names = {{
+    {11, 15, "asdf"},
+    {11, 21, "jkl;"},
+    {14, 59, "c"},
+    {14, 65, "comma"},
+    {15, 22, "x"},
+    {15, 24, "period"},
+    {15, 31, "z"},
+    {15, 37, "backslash"},
+    {16, 5, "question mark"},
+    {16, 56, "1234567890"},
+    {17, 55, "#"},
+    {17, 57, "$"},
+}};
 
 constexpr std::array<std::string_view, 19> page_2_lines = {
     "Quilldrift",
@@ -97,13 +120,13 @@ constexpr std::array<std::string_view, 7> page_4_lines = {
 };
 
 constexpr std::array<InstructionsPage, 4> instructions_pages = {{
-    {page_1_lines, AfterDrop::prompt, PromptEnd::line_end},
-    {page_2_lines, AfterDrop::prompt, PromptEnd::line_end},
-    {page_3_lines, AfterDrop::empty_row_then_prompt, PromptEnd::none},
-    {page_4_lines, AfterDrop::empty_row_then_prompt, PromptEnd::none},
+    {page_1_lines, AfterDrop::prompt, PromptEnd::line_end, page_1_key_names},
+    {page_2_lines, AfterDrop::prompt, PromptEnd::line_end, {}},
+    {page_3_lines, AfterDrop::empty_row_then_prompt, PromptEnd::none, {}},
+    {page_4_lines, AfterDrop::empty_row_then_prompt, PromptEnd::none, {}},
 }};
 
-void draw_page(console::Console& console, const InstructionsPage& page) {
+void draw_page(console::Console& console, const InstructionsPage& page, keyboard::Layout layout) {
     console.clear();
     console.locate(2, 35);
     console.hide_cursor();
@@ -112,8 +135,9 @@ void draw_page(console::Console& console, const InstructionsPage& page) {
     console.locate(3, 35);
     console.write("============");
     console.line_end();
-    for (const std::string_view line : page.lines) {
-        console.write(line);
+    for (std::size_t index = 0; index < page.lines.size(); ++index) {
+        const int row = first_line_row + static_cast<int>(index);
+        console.write(row_in_layout(layout, row, page.lines[index], page.key_names));
         console.line_end();
     }
 }
@@ -131,9 +155,10 @@ void write_prompt(console::Console& console, const InstructionsPage& page) {
 // Only a space bar pressed once the prompt stands on the screen turns the
 // page; every other key, the page keys and ESC included, is dropped
 // without a sound.
-GameScreen show_page(console::Console& console, int number, GameScreen next) {
+GameScreen show_page(console::Console& console, const GameState& state, int number,
+                     GameScreen next) {
     const InstructionsPage& page = instructions_pages[static_cast<std::size_t>(number - 1)];
-    draw_page(console, page);
+    draw_page(console, page, state.layout);
     console.empty_keyboard();
     write_prompt(console, page);
     while (console.wait_key() != console::keys::space) {
@@ -143,20 +168,20 @@ GameScreen show_page(console::Console& console, int number, GameScreen next) {
 
 }  // namespace
 
-GameScreen instructions_page_1(console::Console& console, GameState&) {
-    return show_page(console, 1, GameScreen::instructions_page_2);
+GameScreen instructions_page_1(console::Console& console, GameState& state) {
+    return show_page(console, state, 1, GameScreen::instructions_page_2);
 }
 
-GameScreen instructions_page_2(console::Console& console, GameState&) {
-    return show_page(console, 2, GameScreen::instructions_page_3);
+GameScreen instructions_page_2(console::Console& console, GameState& state) {
+    return show_page(console, state, 2, GameScreen::instructions_page_3);
 }
 
-GameScreen instructions_page_3(console::Console& console, GameState&) {
-    return show_page(console, 3, GameScreen::instructions_page_4);
+GameScreen instructions_page_3(console::Console& console, GameState& state) {
+    return show_page(console, state, 3, GameScreen::instructions_page_4);
 }
 
-GameScreen instructions_page_4(console::Console& console, GameState&) {
-    return show_page(console, 4, GameScreen::main_menu);
+GameScreen instructions_page_4(console::Console& console, GameState& state) {
+    return show_page(console, state, 4, GameScreen::main_menu);
 }
 
 }  // namespace game

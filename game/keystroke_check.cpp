@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/page_keys.h"
 
@@ -66,6 +67,8 @@ void blank_row(console::Console& console, int row) {
     console.write_at(row, 1, std::string(console::max_columns, ' '));
 }
 
+// A key's time to type runs from the key before it, right or wrong, and for
+// the first from the start of the check, when the text was shown.
 CheckOutcome keystroke_check(console::Console& console, GameState& state,
                              std::string_view expected) {
     const int length = static_cast<int>(expected.size());
@@ -73,8 +76,11 @@ CheckOutcome keystroke_check(console::Console& console, GameState& state,
     bool error_shown = false;
     console.locate(typing_row, 1);
     console.show_cursor();
+    console::SteadyTime last_key_at = console.steady_now();
     while (p <= length) {
         const console::Key key = console.wait_key();
+        const console::SteadyTime now = console.steady_now();
+        const console::SteadyClock::duration time = now - std::exchange(last_key_at, now);
         state.key_buffer.at(static_cast<std::size_t>(p)) = key;
         if (const auto outcome = page_key_outcome(key)) {
             return *outcome;
@@ -86,6 +92,7 @@ CheckOutcome keystroke_check(console::Console& console, GameState& state,
         }
         const char wanted = expected[static_cast<std::size_t>(p - 1)];
         if (key_matches(key, wanted)) {
+            state.page_key_times.time_to_type(static_cast<unsigned char>(wanted), time);
             ++p;
         } else {
             show_error(console, wanted);

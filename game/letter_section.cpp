@@ -3,10 +3,13 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "game/falling_race.h"
 #include "game/layout.h"
+#include "game/layout_pages.h"
+#include "game/layout_pool.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
@@ -39,6 +42,13 @@ constexpr std::array<std::string_view, 15> introduction_rows = {
     "  Press `f' to begin.",
 };
 
+// The home keys that the introduction names (rows 16 and 17), which a
+// layout moves (layout_pages.h).
+constexpr std::array<NamedKeys, 2> introduction_key_names = {{
+    {16, 42, "asdf"},
+    {17, 9, "jkl;"},
+}};
+
 // The cursor leaves every page of the section hidden, shaped as scan line 7.
 void hide_block_cursor(console::Console& console) {
     console.hide_cursor();
@@ -49,8 +59,10 @@ void draw_introduction(console::Console& console, const GameState& state) {
     console.clear();
     write_level_heading(console, level_heading, "LEVEL", state.level, "  LETTERS");
     console.locate(5, 1);
-    for (const std::string_view row : introduction_rows) {
-        console.write(row);
+    for (std::size_t index = 0; index < introduction_rows.size(); ++index) {
+        const int row = 5 + static_cast<int>(index);
+        console.write(
+            row_in_layout(state.layout, row, introduction_rows[index], introduction_key_names));
         console.line_end();
     }
     console.hide_cursor();
@@ -91,27 +103,32 @@ RaceParameters letter_race_parameters(const GameState& state) {
         .fall_end_text = " ",
         .status_wording = " and your maximimum is",
         .results_page = GameScreen::letter_results,
+        .focus = focus_letters(state),
     };
 }
 
 // The letters of the race: one character of the level's share of the
-// letter pool at a time, typed exactly.
+// letter pool, as the layout types it, at a time, typed exactly.
 class LetterRace final : public RaceSection {
   public:
-    LetterRace(console::Console& console, GameState& state) : m_console(console), m_state(state) {}
+    LetterRace(console::Console& console, GameState& state)
+        : m_console(console), m_state(state), m_pool(layout_letter_pool(state.layout)) {}
 
     std::string put_item(int number, int) override {
-        m_target = letter_pool[static_cast<std::size_t>(number - 1)];
+        m_target = m_pool[static_cast<std::size_t>(number - 1)];
         m_console.write_at(letter_banner_place.row, letter_banner_place.column,
                            std::string(banner_copies, m_target));
         m_console.write_at(slot_row, letter_column, std::string(1, m_target));
         m_state.race_keys.came_up(target());
+        m_shown_at = m_console.steady_now();
         return std::string(1, m_target);
     }
 
+    // A letter's time to type runs from its showing in the target slot.
     KeyAnswer handle_key(console::Key key) override {
         if (key == console::keys::character(m_target)) {
             m_state.race_keys.typed_right(target());
+            m_state.race_keys.time_to_type(target(), m_console.steady_now() - m_shown_at);
             return KeyAnswer::hit();
         }
         if (key == escape_key) {
@@ -136,7 +153,9 @@ class LetterRace final : public RaceSection {
 
     console::Console& m_console;
     GameState& m_state;
+    std::string m_pool;
     char m_target = ' ';
+    console::SteadyTime m_shown_at{};
 };
 
 void write_score_line(console::Console& console, const GameState& state) {

@@ -7,18 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/layout_guides.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
-#include "game/tables.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view placement_left = "  Place the fingers of your left hand on the letters";
-constexpr std::string_view placement_right =
-    "`asdf'  and the fingers of your right hand on the letters `jkl;'.";
 constexpr std::string_view congratulations_text = "  Congratulations, you made no errors, ";
 constexpr std::string_view proceed_text = "  Press the enter key to proceed.";
 constexpr std::string_view congratulations_key_line = "F1 to next, F2 to last, ESC to Menu.";
@@ -28,8 +25,8 @@ void draw_finger_guide_heading(console::Console& console, int level) {
     write_level_heading(console, level_heading, "LEVEL", level, "  LETTERS");
 }
 
-void draw_finger_guide_lines(console::Console& console, int level) {
-    const FingerGuide guide = finger_guide(level);
+void draw_finger_guide_lines(console::Console& console, const GameState& state) {
+    const LayoutFingerGuide guide = layout_finger_guide(state.layout, state.level);
     if (!guide.first.empty()) {
         console.write_at(7, 3, guide.first);
     }
@@ -89,11 +86,12 @@ GameScreen level_entry(console::Console&, GameState& state) {
 GameScreen finger_guide_page(console::Console& console, GameState& state) {
     console.clear();
     draw_finger_guide_heading(console, state.level);
-    console.write_at(4, 1, placement_left);
+    const PlacementRows placement = layout_placement_rows(state.layout);
+    console.write_at(4, 1, placement.left);
     console.line_end();
-    console.write(placement_right);
+    console.write(placement.right);
     console.line_end();
-    draw_finger_guide_lines(console, state.level);
+    draw_finger_guide_lines(console, state);
     return has_exercises(state.skill_level) ? GameScreen::exercise_1
                                             : GameScreen::letter_introduction;
 }

@@ -1,5 +1,6 @@
 // quilldrift: the falling-letters typing game, in the terminal.
 #include "game/game.h"
+#include "launch/adapt.h"
 #include "launch/command_line.h"
 #include "launch/run_program.h"
 
@@ -12,7 +13,8 @@ constexpr launch::ProgramSyntax syntax{
     "screen and must be typed before they land. It runs full-screen, in a\n"
     "terminal of at least 80 columns and 25 rows, and keeps its top-ten table\n"
     "in SCORE.DTA and a record of every race in the progress database of both\n"
-    "tutors, which --progress shows.",
+    "tutors, which --progress shows and --adapt practises from.",
+    keyboard::LayoutUse::game_levels,
 };
 
 }  // namespace
@@ -22,10 +24,17 @@ int main(int argc, char** argv) {
     if (const auto status = launch::command_line_ending(line, progress::Program::quilldrift)) {
         return *status;
     }
-    return launch::run_program(
+    const launch::Adaptation adaptation = line.options.adapt == launch::Adapt::on
+                                              ? launch::adaptation_of_this_user()
+                                              : launch::Adaptation{};
+    const int status = launch::run_program(
         syntax.program_name,
-        [&line](console::Console& console, progress::ProgressLog& progress_log) {
-            game::run_game(console, progress_log, line.options.class_folder.value_or(""));
+        [&](console::Console& console, progress::ProgressLog& progress_log) {
+            game::run_game(console, progress_log,
+                           {line.options.class_folder.value_or(""), adaptation.focus_keys,
+                            line.options.layout.value_or(keyboard::Layout::us)});
         },
         line.options);
+    launch::tell_closing_note(syntax.program_name, adaptation);
+    return status;
 }

@@ -9,6 +9,7 @@
 
 #include "console/numbers.h"
 #include "game/entry_field.h"
+#include "game/layout_pages.h"
 #include "game/level_flow.h"
 #include "game/tables.h"
 
@@ -39,6 +40,21 @@ constexpr std::array<std::string_view, 20> menu_rows = {
     "",
 };
 
+// The keys of each level as the table names them, which a layout moves
+// (layout_pages.h): "Uppercase" names no key.
+// clang-format off
+constexpr std::array<NamedKeys, 23> menu_key_names = {{
+    {10, 9, "asdf"}, {10, 14, "jkl;"}, {10, 38, "bm"},
+    {11, 9, "gh"}, {11, 38, "c"}, {11, 40, "comma"},
+    {12, 9, "ei"}, {12, 38, "x"}, {12, 40, "period"}, {12, 47, "z"}, {12, 49, "backslash"},
+    {13, 9, "wo"}, {13, 38, "question mark"},
+    {14, 9, "ru"}, {14, 38, "1290"},
+    {15, 9, "ty"}, {15, 38, "3478"},
+    {16, 9, "qp"}, {16, 38, "56"},
+    {17, 9, "vn"}, {17, 48, "#"}, {17, 50, "$"}, {17, 52, "&"},
+}};
+// clang-format on
+
 constexpr std::string_view choice_prompt =
     "Enter the number of your choice, and then press the space bar.";
 constexpr std::string_view choice_refusal = "YOU MUST ENTER A NUMBER FROM 1 TO 17";
@@ -57,10 +73,11 @@ void write_line(console::Console& console, std::string_view text) {
     console.line_end();
 }
 
-void draw_menu(console::Console& console) {
+void draw_menu(console::Console& console, keyboard::Layout layout) {
     console.clear();
-    for (const std::string_view text : menu_rows) {
-        write_line(console, text);
+    for (std::size_t index = 0; index < menu_rows.size(); ++index) {
+        const int row = static_cast<int>(index) + 1;
+        write_line(console, row_in_layout(layout, row, menu_rows[index], menu_key_names));
     }
 }
 
@@ -150,7 +167,7 @@ void set_level(GameState& state, int level) {
 }  // namespace
 
 GameScreen main_menu(console::Console& console, GameState& state) {
-    draw_menu(console);
+    draw_menu(console, state.layout);
     const int choice = read_choice(console, state);
     if (choice == quit_choice) {
         return GameScreen::program_end;

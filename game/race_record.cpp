@@ -41,6 +41,7 @@ void record_race(console::Console& console, GameState& state, progress::RaceKind
     race.level = state.level;
     race.skill_level = recorded_skill_level(state.skill_level);
     race.race_kind = kind;
+    race.layout = state.layout;
     // The score as the results page shows it: after a word race it holds
     // the letter race's points as well, as the top-ten table takes it.
     race.score = state.score;
@@ -48,6 +49,8 @@ void record_race(console::Console& console, GameState& state, progress::RaceKind
         race.words_per_minute = state.typed_count;
     }
     race.keys = state.race_keys;
+    race.keys.add_times(state.page_key_times);
+    state.page_key_times = progress::KeyTally{};
     progress::record(console, *state.progress_log, race);
 }
 

@@ -9,6 +9,7 @@
 
 #include "console/keys.h"
 #include "game/skill.h"
+#include "keyboard/layout.h"
 #include "progress/progress_log.h"
 #include "progress/progress_record.h"
 
@@ -58,6 +59,16 @@ struct GameState {
     // cleared once its results page has recorded it.
     progress::KeyTally race_keys;
     std::optional<progress::RaceKind> unrecorded_race;
+    // The times to type of the keys typed right on the exercise pages and
+    // the word practice page, which keep no record of their own: they go
+    // with the record of the next race.
+    progress::KeyTally page_key_times;
+    // The focus keys of --adapt, which the draws favour; empty without it.
+    std::string focus_keys;
+    // The keyboard layout of --layout: every page of a level reads the
+    // letter pool, the word lists, the drill lines and the finger guides
+    // through it, and each race's record notes it.
+    keyboard::Layout layout = keyboard::Layout::us;
 
     // Where the races are recorded: the player's database, or nowhere with
     // the history turned off; given by the run.

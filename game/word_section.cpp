@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "game/falling_race.h"
 #include "game/layout.h"
+#include "game/layout_levels.h"
 #include "game/level_heading.h"
 #include "game/page_keys.h"
 #include "game/player_name.h"
@@ -103,6 +105,7 @@ RaceParameters word_race_parameters(const GameState& state) {
         .fall_end_text = "       ",
         .status_wording = " and your maximum is",
         .results_page = GameScreen::word_results,
+        .focus = focus_words(state),
     };
 }
 
@@ -113,7 +116,7 @@ class WordRace final : public RaceSection {
     WordRace(console::Console& console, GameState& state) : m_console(console), m_state(state) {}
 
     std::string put_item(int number, int fall_row) override {
-        m_word = std::string(word(m_state.level, number));
+        m_word = std::string(layout_word(m_state.layout, m_state.level, number));
         // What is left of the previous copy: the hit row, or the echo row
         // after a copy that landed.
         m_console.write_at(fall_row, word_column, std::string(8, ' '));
@@ -123,17 +126,23 @@ class WordRace final : public RaceSection {
         m_console.write_at(slot_row, word_column, m_word);
         m_console.write_at(echo_row, word_column, std::string(18, ' '));
         tally_came_up();
+        m_last_key_at = m_console.steady_now();
         return m_word;
     }
 
+    // A key's time to type runs from the key before it within the word,
+    // right or wrong, and for the first from the word's showing.
     KeyAnswer handle_key(console::Key key) override {
         if (key == escape_key) {
             return KeyAnswer::leave(GameScreen::main_menu);
         }
+        const console::SteadyTime now = m_console.steady_now();
+        const console::SteadyClock::duration time = now - std::exchange(m_last_key_at, now);
         m_console.write_at(echo_row, word_column - 1 + m_position, key.text());
         if (key == console::keys::space && complete()) {
             m_state.typed_count += static_cast<float>(m_position);
             m_state.race_keys.typed_right(' ');
+            m_state.race_keys.time_to_type(' ', time);
             return KeyAnswer::hit();
         }
         if (key == f1_key) {
@@ -143,7 +152,9 @@ class WordRace final : public RaceSection {
             return KeyAnswer::leave(GameScreen::word_introduction);
         }
         if (!complete() && key == console::keys::character(expected())) {
-            m_state.race_keys.typed_right(static_cast<unsigned char>(expected()));
+            const auto character = static_cast<unsigned char>(expected());
+            m_state.race_keys.typed_right(character);
+            m_state.race_keys.time_to_type(character, time);
             ++m_position;
             return KeyAnswer::go_on();
         }
@@ -183,6 +194,7 @@ class WordRace final : public RaceSection {
     GameState& m_state;
     std::string m_word;
     int m_position = 1;
+    console::SteadyTime m_last_key_at{};
 };
 
 void write_score_lines(console::Console& console, GameState& state) {

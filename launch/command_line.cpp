@@ -22,7 +22,9 @@ using progress::Recording;
 
 namespace {
 
-enum class OptionKind { setting, help, version };
+// A setting changes the options as it is read; --help and --version end the
+// reading at once; --layout is read by the reader, which knows the program.
+enum class OptionKind { setting, layout, help, version };
 
 // Whether an option takes an argument: none, one it may be given
 // ("--color=never", "--color"), or one it must be given ("--class=DIR").
@@ -49,6 +51,11 @@ std::optional<std::string> set_quiet(ProgramOptions& options, const char*) {
 
 std::optional<std::string> set_no_history(ProgramOptions& options, const char*) {
     options.recording = Recording::off;
+    return std::nullopt;
+}
+
+std::optional<std::string> set_adapt(ProgramOptions& options, const char*) {
+    options.adapt = Adapt::on;
     return std::nullopt;
 }
 
@@ -141,6 +148,8 @@ constexpr std::array option_table{
               "play no tones and ring no terminal bell"},
     OptionRow{"no-history", '\0', "", ArgumentUse::none, OptionKind::setting, set_no_history,
               "keep no record of progress for this run"},
+    OptionRow{"adapt", '\0', "", ArgumentUse::none, OptionKind::setting, set_adapt,
+              "practise more of the keys your record shows weakest"},
     OptionRow{"progress", '\0', "", ArgumentUse::none, OptionKind::setting, set_progress,
               "print your progress (speed, accuracy, keys missed)"},
     OptionRow{"json", '\0', "", ArgumentUse::optional, OptionKind::setting, set_json,
@@ -152,6 +161,9 @@ constexpr std::array option_table{
               "for its SCORE.DTA; with --progress: the class's report"},
     OptionRow{"student", '\0', "LOGIN", ArgumentUse::required, OptionKind::setting, set_student,
               "with --progress: the report of the class's student LOGIN"},
+    OptionRow{"layout", '\0', "NAME", ArgumentUse::required, OptionKind::layout, nullptr,
+              "type on the keyboard layout NAME (us by default);\n"
+              "'--layout help' lists the layouts"},
     OptionRow{"help", '\0', "", ArgumentUse::none, OptionKind::help, nullptr,
               "show this help and end"},
     OptionRow{"version", '\0', "", ArgumentUse::none, OptionKind::version, nullptr,
@@ -299,6 +311,9 @@ class Reader {
         if (!m_result.exit_status) {
             choose_report();
         }
+        if (!m_result.exit_status) {
+            check_layout();
+        }
         return m_result;
     }
 
@@ -359,6 +374,8 @@ class Reader {
             case OptionKind::version:
                 print_version(m_syntax, m_output);
                 return end_after_output();
+            case OptionKind::layout:
+                return take_layout(optarg);
             case OptionKind::setting:
                 if (const auto wrong = row.apply(m_result.options, optarg)) {
                     usage_error(*wrong);
@@ -420,6 +437,9 @@ class Reader {
             return usage_error("option '--progress' takes no " +
                                std::string(m_syntax.operand_name));
         }
+        if (report && options.adapt == Adapt::on) {
+            return usage_error("option '--adapt' does not go with '--progress'");
+        }
         if (options.student) {
             check_student(*options.student);
         }
@@ -448,6 +468,40 @@ class Reader {
         }
     }
 
+    // "help" asks for the list of the layouts, which is told once the whole
+    // line is read: whether the program or a report runs is known only then.
+    void take_layout(const char* name) {
+        if (std::string_view(name) == "help") {
+            m_layout_list = LayoutList::asked;
+            return;
+        }
+        const std::optional<keyboard::Layout> layout = keyboard::parse_layout(name);
+        if (!layout) {
+            return usage_error(wrong_argument(name, "layout", "see '--layout help'"));
+        }
+        m_result.options.layout = *layout;
+    }
+
+    // The program takes the layouts of its syntax (the game only those its
+    // levels are made for); a report draws any layout.
+    keyboard::LayoutUse layout_use() const {
+        return m_result.options.run == RunKind::program ? m_syntax.layouts
+                                                        : keyboard::LayoutUse::keyboard_picture;
+    }
+
+    void check_layout() {
+        const keyboard::LayoutUse use = layout_use();
+        if (m_layout_list == LayoutList::asked) {
+            m_output << keyboard::layout_help(use);
+            return end_after_output();
+        }
+        const std::optional<keyboard::Layout> layout = m_result.options.layout;
+        if (layout && !keyboard::offers(use, *layout)) {
+            usage_error("the game has no levels for layout " +
+                        launch::quoted(keyboard::layout_name(*layout)) + " (see '--layout help')");
+        }
+    }
+
     void usage_error(const std::string& message) {
         m_errors << m_syntax.program_name << ": " << message << "\n"
                  << "Try '" << m_syntax.program_name << " --help' for more information.\n";
@@ -462,6 +516,8 @@ class Reader {
     std::vector<std::string> m_operands;
     const char* m_class_variable;
     bool m_class_option = false;
+    enum class LayoutList { not_asked, asked };
+    LayoutList m_layout_list = LayoutList::not_asked;
     CommandLine m_result;
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "console/terminal/sound_choice.h"
+#include "keyboard/layout.h"
 #include "progress/names.h"
 #include "progress/progress_log.h"
 
@@ -28,10 +29,14 @@ enum class RunKind { program, progress_report, class_report, student_report };
 // --class does; the option wins.
 inline constexpr const char* class_variable = "TYPING_TUTORS_CLASS";
 
+// Whether the practice is made from the record of progress (--adapt).
+enum class Adapt { off, on };
+
 // What the options chose for the run.
 struct ProgramOptions {
     console::Sound sound = console::Sound::tones;
     progress::Recording recording = progress::Recording::on;
+    Adapt adapt = Adapt::off;
     RunKind run = RunKind::program;
     progress::ReportFormat report_format = progress::ReportFormat::text;
     progress::ReportScope report_scope = progress::ReportScope::latest;
@@ -44,6 +49,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> class_folder;
     // The student of --student LOGIN.
     std::optional<std::string> student;
+    // The keyboard layout of --layout NAME; none when it was not given.
+    std::optional<keyboard::Layout> layout;
 };
 
 // What a program's --help and usage messages say of it.
@@ -53,6 +60,9 @@ struct ProgramSyntax {
     std::string_view operand_name;
     // The lines of --help between the usage line and the options.
     std::string_view description;
+    // The layouts the program itself takes (--layout): those of the game's
+    // levels, or every layout. The report takes every layout.
+    keyboard::LayoutUse layouts = keyboard::LayoutUse::keyboard_picture;
 };
 
 struct CommandLine {
@@ -65,11 +75,13 @@ struct CommandLine {
 // Reads the arguments after the program name. --help and --version print to
 // `output` (exit status 1 when it cannot be written); a usage error prints
 // one line and the usage hint to `errors`. --json and --color go only with
-// --progress, and the report takes no operand. `class_folder` is the value
+// --progress, and the report takes no operand nor --adapt. `class_folder` is the value
 // of TYPING_TUTORS_CLASS (nothing: unset), which names the class folder
 // when --class does not; an empty one names none. The class report needs
 // --class itself: with the variable alone, --progress is the player's own.
-// --student goes with --progress and a class folder.
+// --student goes with --progress and a class folder. --layout help lists
+// the layouts of the run on `output` (the program's, or with --progress
+// the report's) and ends it with status 0.
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors,
                               const char* class_folder = nullptr);

@@ -1,6 +1,8 @@
 // The key reader and the halt.
 #include "practice/key_reader.h"
 
+#include <utility>
+
 #include "console/keys.h"
 #include "practice/layout.h"
 
@@ -13,7 +15,12 @@ namespace {
 // Gives no key when the clock moved on before a key came.
 std::optional<console::Key> wait_for_key(console::Console& console, ProgramValues& values) {
     refresh_clock(console, values);
-    return console.wait_key_until(values.clock_due);
+    std::optional<console::Key> key = console.wait_key_until(values.clock_due);
+    if (key) {
+        values.previous_keystroke_at =
+            std::exchange(values.last_keystroke_at, console.steady_now());
+    }
+    return key;
 }
 
 // Codes 128 to 255 come from the keyboard only as characters of the PC
@@ -80,7 +87,8 @@ KeyReading read_key(console::Console& console, ProgramValues& values) {
         }
         if (*key == console::keys::enter || typed_character(*key)) {
             values.last_key = *key;
-            return KeyReading{ReaderOutcome::key, static_cast<char>(key->code)};
+            return KeyReading{ReaderOutcome::key, static_cast<char>(key->code),
+                              values.last_keystroke_at - values.previous_keystroke_at};
         }
     }
 }

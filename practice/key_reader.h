@@ -18,6 +18,8 @@ struct KeyReading {
     // Enter (13), a printable character 32 to 126 or a character of the
     // PC character set 128 to 255, when a key came.
     char key = 0;
+    // The time since the keystroke before it.
+    console::SteadyClock::duration time_to_type{};
 
     bool closing_screen_follows() const { return outcome == ReaderOutcome::closing_screen; }
     bool is_enter() const;

@@ -53,10 +53,14 @@ void run_screens(console::Console& console, ProgramValues& values, PracticeScree
 // A run that ended for want of its practice file tells the operating
 // system so.
 void run_keyhaven(console::Console& console, progress::ProgressLog& progress_log,
-                  std::optional<std::filesystem::path> chosen_file) {
+                  std::optional<std::filesystem::path> chosen_file, PracticeAdaptation adaptation,
+                  keyboard::Layout layout) {
     ProgramValues values;
+    values.layout = layout;
     values.progress_log = &progress_log;
     values.chosen_file = std::move(chosen_file);
+    values.focus_keys = std::move(adaptation.focus_keys);
+    values.word_lists = std::move(adaptation.word_lists);
     run_screens(console, values, PracticeScreen::title_screen);
     if (values.ending == ProgramEnding::file_failure) {
         throw console::ProgramFailed(values.passed_over);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/files/descriptor.h"
+#include "launch/adapt.h"
 #include "launch/command_line.h"
 #include "launch/run_program.h"
 #include "practice/keyhaven.h"
@@ -22,7 +23,9 @@ constexpr launch::ProgramSyntax syntax{
     "a terminal of at least 80 columns and 25 rows. The practice lines come\n"
     "from FILE, or else from the first keyhaven.fil found in the current\n"
     "folder, the program's folder and the data folders. Each session is\n"
-    "recorded in the progress database of both tutors, which --progress shows.",
+    "recorded in the progress database of both tutors, which --progress shows\n"
+    "and --adapt practises from.",
+    keyboard::LayoutUse::keyboard_picture,
 };
 
 // Why the file named on the command line cannot be practised, or nothing
@@ -56,10 +59,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return launch::run_program(
+    const launch::Adaptation adaptation = line.options.adapt == launch::Adapt::on
+                                              ? launch::adaptation_of_this_user()
+                                              : launch::Adaptation{};
+    const int status = launch::run_program(
         syntax.program_name,
         [&](console::Console& console, progress::ProgressLog& progress_log) {
-            practice::run_keyhaven(console, progress_log, chosen_file);
+            practice::run_keyhaven(console, progress_log, chosen_file,
+                                   {adaptation.focus_keys, {practice::system_word_list}},
+                                   line.options.layout.value_or(keyboard::Layout::us));
         },
         line.options);
+    launch::tell_closing_note(syntax.program_name, adaptation);
+    return status;
 }

@@ -95,6 +95,7 @@ bool open_for_practice(console::Console& console, ProgramValues& values) {
     values.practice_file = console.wait_for_file([path = values.practice_file_path] {
         return console::LineStream::open(path, console::encoding_of(path));
     });
+    ++values.practice_file_openings;
     return values.practice_file.has_value();
 }
 

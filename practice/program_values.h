@@ -1,17 +1,20 @@
 // The program-wide values of keyhaven: one record for the whole run that
 // carries the halt switch, the time base, the run's totals, the keys for
-// the record of the session and the practice file from one screen to the
-// next.
+// the record of the session, the practice file and the focus keys of
+// --adapt from one screen to the next.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/files/line_stream.h"
 #include "console/keys.h"
+#include "keyboard/layout.h"
+#include "practice/adapted_lines.h"
 #include "practice/typing_time.h"
 #include "progress/progress_log.h"
 #include "progress/progress_record.h"
@@ -40,6 +43,10 @@ struct ProgramValues {
     ClockTime time_base{};
     // The key the key reader returned most recently.
     console::Key last_key{};
+    // When the latest key came, and the one before it: any key, the halt's
+    // F1 and the keys dropped included.
+    console::SteadyTime last_keystroke_at{};
+    console::SteadyTime previous_keystroke_at{};
     // The clock text the statistics panel shows, so that it is drawn again
     // only when the time of day reads differently, and when it next can:
     // until then the clock is not read. An empty text draws it afresh.
@@ -73,6 +80,20 @@ struct ProgramValues {
     std::filesystem::path practice_file_path;
     // Open from the start of practice until the closing screen.
     std::optional<console::LineStream> practice_file;
+    // How often the practice file has been opened for practice.
+    int practice_file_openings = 0;
+
+    // With --adapt: the focus keys, the word lists that lines may be made
+    // of, and the choice of the lines, from the start of practice on.
+    std::string focus_keys;
+    std::vector<std::filesystem::path> word_lists;
+    bool word_lists_read = false;
+    std::optional<AdaptedLines> adapted_lines;
+
+    // The layout of --layout, which the record of the session notes: the
+    // practice itself is the same on every layout, as it compares the
+    // characters typed with those of the line.
+    keyboard::Layout layout = keyboard::Layout::us;
 
     ProgramEnding ending = ProgramEnding::normal;
     // What the file check passed over that bore the file's name but was no

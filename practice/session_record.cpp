@@ -33,6 +33,7 @@ progress::SessionRecord session_of(console::Console& console, const ProgramValue
     session.accuracy = values.accuracy;
     session.words_per_minute = values.words_per_minute;
     session.typing_seconds = static_cast<std::int64_t>(values.typing_seconds);
+    session.layout = values.layout;
     session.keys = values.key_tally;
     return session;
 }
@@ -42,7 +43,8 @@ progress::SessionRecord session_of(console::Console& console, const ProgramValue
 // A character comes up when the typing position reaches it, so each has
 // exactly one key typed for it; the rest of a line ended by Enter never
 // came up.
-void tally_key(progress::KeyTally& tally, char expected, char typed) {
+void tally_key(progress::KeyTally& tally, char expected, char typed,
+               std::chrono::steady_clock::duration time_to_type) {
     if (expected == '\0') {
         tally.typed_wrong(std::nullopt, code(typed));
         return;
@@ -50,6 +52,7 @@ void tally_key(progress::KeyTally& tally, char expected, char typed) {
     tally.came_up(code(expected));
     if (typed == expected) {
         tally.typed_right(code(expected));
+        tally.time_to_type(code(expected), time_to_type);
     } else {
         tally.typed_wrong(code(expected), code(typed));
     }

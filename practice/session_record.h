@@ -12,8 +12,11 @@
 namespace practice {
 
 // Counts one compared key: `expected` is the character of the line at the
-// typing position, 0 past the end of the line, where nothing was due.
-void tally_key(progress::KeyTally& tally, char expected, char typed);
+// typing position, 0 past the end of the line, where nothing was due. A key
+// typed right keeps its time to type, the time since the keystroke before
+// it (none: a time too short to keep).
+void tally_key(progress::KeyTally& tally, char expected, char typed,
+               std::chrono::steady_clock::duration time_to_type = {});
 
 // At every Enter, after the statistics update: the session as it stands,
 // for the end by a signal.

@@ -1,6 +1,7 @@
 // The typing loop of the practice stage.
 #include "practice/typing_loop.h"
 
+#include "practice/adapted_practice.h"
 #include "practice/key_reader.h"
 #include "practice/layout.h"
 #include "practice/practice_file.h"
@@ -91,11 +92,13 @@ void count_word(ProgramValues& values, TypedLine& line) {
 
 // Once the typing marker stands in the last column there is no room to
 // echo another key, so further keys of the line are ignored uncounted.
-void key_step(console::Console& console, ProgramValues& values, TypedLine& line, char key) {
+void key_step(console::Console& console, ProgramValues& values, TypedLine& line,
+              const KeyReading& reading) {
     if (line.column() >= last_column) {
         return;
     }
-    tally_key(values.key_tally, line.expected(), key);
+    const char key = reading.key;
+    tally_key(values.key_tally, line.expected(), key, reading.time_to_type);
     echo_key(console, values, line, key);
     console.set_colour(console::bright_colours);
     console.write_at(typed_line_row, line.column() + 1, typing_marker);
@@ -114,7 +117,7 @@ LineEnd type_line(console::Console& console, ProgramValues& values, TypedLine& l
         if (reading.is_enter()) {
             return LineEnd::enter;
         }
-        key_step(console, values, line, reading.key);
+        key_step(console, values, line, reading);
     }
 }
 
@@ -148,8 +151,12 @@ PracticeScreen practice_stage(console::Console& console, ProgramValues& values) 
     if (!open_for_practice(console, values)) {
         return end_for_file(console, values, LineOutcome::unreadable);
     }
+    if (!values.focus_keys.empty() && !values.adapted_lines) {
+        values.adapted_lines.emplace(values.focus_keys);
+    }
     for (;;) {
-        PracticeLine next = next_practice_line(console, values);
+        PracticeLine next = values.adapted_lines ? next_adapted_line(console, values)
+                                                 : next_practice_line(console, values);
         if (next.outcome != LineOutcome::line) {
             return end_for_file(console, values, next.outcome);
         }

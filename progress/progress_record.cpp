@@ -19,13 +19,20 @@ void KeyTally::typed_wrong(std::optional<unsigned char> expected, unsigned char 
     }
 }
 
+void KeyTally::add_times(const KeyTally& other) {
+    for (std::size_t code = 0; code < m_counts.size(); ++code) {
+        m_counts[code].timed += other.m_counts[code].timed;
+        m_counts[code].time_ms += other.m_counts[code].time_ms;
+    }
+}
+
 std::vector<CharacterCount> KeyTally::characters() const {
     std::vector<CharacterCount> characters;
     for (std::size_t code = 0; code < m_counts.size(); ++code) {
         const Counts& counts = m_counts[code];
-        if (counts.came_up != 0 || counts.typed_right != 0) {
-            characters.push_back(
-                {static_cast<unsigned char>(code), counts.came_up, counts.typed_right});
+        if (counts != Counts{}) {
+            characters.push_back({static_cast<unsigned char>(code), counts.came_up,
+                                  counts.typed_right, counts.timed, counts.time_ms});
         }
     }
     return characters;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "console/clock.h"
 #include "console/keys.h"
+#include "keyboard/layout.h"
 
 namespace progress {
 
@@ -27,11 +29,20 @@ enum class SkillLevel { beginning, intermediate, advanced };
 // which the key poll gives as 0 and a scan code) is kept as code 0.
 inline constexpr unsigned char key_without_character = 0;
 
-// How often one character came up and how often it was typed right.
+// The time to type a character right is kept only between these bounds:
+// a shorter one is a key held down or two keys struck together, a longer
+// one a pause, and neither tells the learner's speed.
+inline constexpr std::chrono::milliseconds shortest_time_to_type{40};
+inline constexpr std::chrono::milliseconds longest_time_to_type{12'000};
+
+// How often one character came up and how often it was typed right, and
+// the times to type it right that were kept: how many, and their sum.
 struct CharacterCount {
     unsigned char character = 0;
     std::int64_t came_up = 0;
     std::int64_t typed_right = 0;
+    std::int64_t timed = 0;
+    std::int64_t time_ms = 0;
 
     bool operator==(const CharacterCount&) const = default;
 };
@@ -55,8 +66,20 @@ class KeyTally {
     void came_up(unsigned char expected) { ++m_counts[expected].came_up; }
     void typed_right(unsigned char expected) { ++m_counts[expected].typed_right; }
     void typed_wrong(std::optional<unsigned char> expected, unsigned char typed);
+    // The time a character typed right took, kept when it lies within the
+    // bounds above: a comparison and two additions on the key's way.
+    void time_to_type(unsigned char character, std::chrono::steady_clock::duration time) {
+        if (time >= shortest_time_to_type && time <= longest_time_to_type) {
+            Counts& counts = m_counts[character];
+            ++counts.timed;
+            counts.time_ms += std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+        }
+    }
+    // The times of `other` added to these, its other counts left out.
+    void add_times(const KeyTally& other);
 
-    // The characters that came up or were typed right, in code order.
+    // The characters that came up, were typed right or have times, in
+    // code order.
     std::vector<CharacterCount> characters() const;
     // One entry for each pair of expected and typed character, in the
     // order they first happened.
@@ -72,6 +95,8 @@ class KeyTally {
     struct Counts {
         std::int64_t came_up = 0;
         std::int64_t typed_right = 0;
+        std::int64_t timed = 0;
+        std::int64_t time_ms = 0;
         bool operator==(const Counts&) const = default;
     };
     std::array<Counts, 256> m_counts{};
@@ -93,6 +118,9 @@ struct RaceRecord {
     float score = 0;
     // The word race's figure from its results page; a letter race has none.
     std::optional<float> words_per_minute;
+    // The layout the race was typed on: its level taught the same keys on
+    // every layout, but they type other characters.
+    keyboard::Layout layout = keyboard::Layout::us;
     KeyTally keys;
 };
 
@@ -105,6 +133,8 @@ struct SessionRecord {
     float accuracy = 0;
     float words_per_minute = 0;
     std::int64_t typing_seconds = 0;
+    // The layout the learner said the session was typed on (--layout).
+    keyboard::Layout layout = keyboard::Layout::us;
     KeyTally keys;
 };
 

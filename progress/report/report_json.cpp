@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "console/cp437.h"
+#include "keyboard/layout.h"
 #include "progress/report/json_text.h"
 
 namespace progress {
@@ -114,7 +115,9 @@ std::string session(const Report& report, const ChartSession& s, UtcOffsetOf off
             .add("errors", number(s.errors))
             .add("typing_seconds", number(s.typing_seconds));
     }
-    return object.add("short", boolean(s.short_record)).text();
+    return object.add("layout", json_string(keyboard::layout_name(s.layout)))
+        .add("short", boolean(s.short_record))
+        .text();
 }
 
 std::string optional_session(const Report& report, const std::optional<ChartSession>& s,

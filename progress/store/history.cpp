@@ -4,6 +4,7 @@
 #include "progress/store/history.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <utility>
@@ -19,20 +20,31 @@ namespace {
 
 // Both kinds of session share their first six columns, so that one
 // ordering serves both: time, words per minute, right and wrong keys, id,
-// and the keys typed.
+// and the keys typed. The layout comes last (record_rows).
 constexpr std::string_view race_columns = R"sql(
 SELECT r.time AS time, q.words_per_minute AS words_per_minute,
        q.keystrokes - q.errors AS right_keys, q.errors AS wrong_keys, r.id AS id,
-       q.keystrokes, q.level, q.skill_level, q.race_kind, q.score
-FROM records r JOIN races q ON q.record_id = r.id
-)sql";
+       q.keystrokes, q.level, q.skill_level, q.race_kind, q.score)sql";
+constexpr std::string_view race_tables = "FROM records r JOIN races q ON q.record_id = r.id\n";
+constexpr int race_layout_column = 10;
 
 constexpr std::string_view session_columns = R"sql(
 SELECT r.time AS time, s.words_per_minute AS words_per_minute,
        s.keystrokes - s.errors AS right_keys, s.errors AS wrong_keys, r.id AS id,
-       s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds
-FROM records r JOIN sessions s ON s.record_id = r.id
-)sql";
+       s.keystrokes, s.accuracy, s.practice_file, s.typing_seconds)sql";
+constexpr std::string_view session_tables =
+    "FROM records r JOIN sessions s ON s.record_id = r.id\n";
+constexpr int session_layout_column = 9;
+
+// The program's records with their columns, and last the layout each was
+// typed on, which a database of version 1 does not keep.
+std::string record_rows(Program program, SchemaState schema) {
+    const bool races = program == Program::quilldrift;
+    const std::string_view layout =
+        schema == SchemaState::version_1 ? ", NULL AS layout\n" : ", r.layout AS layout\n";
+    return std::string(races ? race_columns : session_columns) + std::string(layout) +
+           std::string(races ? race_tables : session_tables) + "WHERE r.program = ?1";
+}
 
 constexpr std::string_view latest_sessions = "ORDER BY time DESC, id DESC";
 
@@ -118,10 +130,13 @@ std::optional<ChartSession> session_of(const Statement& row) {
 enum class Shorts { kept, passed_over };
 
 std::optional<ChartSession> readable(const Statement& row, Program program, Shorts shorts) {
-    std::optional<ChartSession> session =
-        program == Program::quilldrift ? race_of(row) : session_of(row);
+    const bool races = program == Program::quilldrift;
+    std::optional<ChartSession> session = races ? race_of(row) : session_of(row);
     if (session && shorts == Shorts::passed_over && session->short_record) {
         return std::nullopt;
+    }
+    if (session) {
+        session->layout = stored_layout(row, races ? race_layout_column : session_layout_column);
     }
     return session;
 }
@@ -131,13 +146,12 @@ std::optional<ChartSession> readable(const Statement& row, Program program, Shor
 // asked) are passed over. The rows are asked for a page at a time, so that
 // SQLite sorts no more of them than it must: a row passed over may cost one
 // more page.
-std::vector<ChartSession> sessions(Connection& connection, Program program, std::string_view tail,
-                                   std::size_t wanted, Shorts shorts = Shorts::kept) {
+std::vector<ChartSession> sessions(Connection& connection, SchemaState schema, Program program,
+                                   std::string_view tail, std::size_t wanted,
+                                   Shorts shorts = Shorts::kept) {
     constexpr std::int64_t page_rows = chart_sessions;
-    const bool races = program == Program::quilldrift;
-    Statement query =
-        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
-                           "WHERE r.program = ?1) " + std::string(tail) + " LIMIT ?2 OFFSET ?3");
+    Statement query = connection.prepare("SELECT * FROM (" + record_rows(program, schema) + ") " +
+                                         std::string(tail) + " LIMIT ?2 OFFSET ?3");
     std::vector<ChartSession> found;
     for (std::int64_t offset = 0;; offset += page_rows) {
         query.bind(1, program_name(program)).bind(2, page_rows).bind(3, offset);
@@ -159,16 +173,17 @@ std::optional<ChartSession> first_of(std::vector<ChartSession> found) {
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void read_sessions(Connection& connection, History& history, ReportScope scope) {
+void read_sessions(Connection& connection, SchemaState schema, History& history,
+                   ReportScope scope) {
+    const Program program = history.program;
     if (scope == ReportScope::latest) {
-        history.latest = sessions(connection, history.program, latest_sessions, chart_sessions);
+        history.latest = sessions(connection, schema, program, latest_sessions, chart_sessions);
         std::reverse(history.latest.begin(), history.latest.end());
     }
-    const Program program = history.program;
-    history.best_speed =
-        first_of(sessions(connection, program, best_speed(program), 1, Shorts::passed_over));
-    history.best_accuracy =
-        first_of(sessions(connection, program, best_accuracy(program), 1, Shorts::passed_over));
+    history.best_speed = first_of(
+        sessions(connection, schema, program, best_speed(program), 1, Shorts::passed_over));
+    history.best_accuracy = first_of(
+        sessions(connection, schema, program, best_accuracy(program), 1, Shorts::passed_over));
 }
 
 // The practice time of a record.
@@ -193,11 +208,9 @@ void add_to_day(PracticeDay& day, Program program, const ChartSession& session) 
 // Every readable record of the whole history, oldest first, added to its
 // day; one whose time is no date has no day and is passed over here. With
 // ReportScope::all the records are the chart's list as well.
-void read_days(Connection& connection, History& history, ReportScope scope) {
-    const bool races = history.program == Program::quilldrift;
-    Statement query =
-        connection.prepare("SELECT * FROM (" + std::string(races ? race_columns : session_columns) +
-                           "WHERE r.program = ?1) ORDER BY time, id");
+void read_days(Connection& connection, SchemaState schema, History& history, ReportScope scope) {
+    Statement query = connection.prepare("SELECT * FROM (" + record_rows(history.program, schema) +
+                                         ") ORDER BY time, id");
     query.bind(1, program_name(history.program));
     while (query.step()) {
         std::optional<ChartSession> session = readable(query, history.program, Shorts::kept);
@@ -231,21 +244,54 @@ std::string_view window_day(const History& history) {
     return std::string_view(history.keys_since).substr(0, 10);
 }
 
-// The days' counts are added up here rather than by SQL's sum(), which
-// fails on an overflow.
-void read_characters(Connection& connection, History& history) {
-    Statement query = connection.prepare(
-        "SELECT character, came_up, typed_right FROM daily_characters "
-        "WHERE program = ? AND day >= ?");
+// The columns of the days' counts: character, came up, typed right, and
+// the times, which a database of version 1 does not have.
+std::string day_count_columns(SchemaState schema) {
+    return schema == SchemaState::version_1 ? "character, came_up, typed_right, 0, 0"
+                                            : "character, came_up, typed_right, timed, time_ms";
+}
+
+// One character's counts of a day, as a row of those columns gives them
+// from column `first` on; nothing for a row that cannot be read. A time is
+// read as a count, in milliseconds.
+struct DayCounts {
+    unsigned char character = 0;
+    CharacterKeys keys;
+};
+
+std::optional<DayCounts> day_counts(const Statement& row, int first) {
+    const std::optional<unsigned char> character = stored_character(row, first);
+    std::array<std::int64_t, 4> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const auto count = stored_count(row, first + 1 + static_cast<int>(i));
+        if (!count) {
+            return std::nullopt;
+        }
+        counts[i] = *count;
+    }
+    if (!character) {
+        return std::nullopt;
+    }
+    return DayCounts{*character, {counts[0], counts[1], 0, counts[2], counts[3]}};
+}
+
+// The counts are added up here rather than by SQL's sum(), which fails on
+// an overflow.
+void add_keys(CharacterKeys& sum, const CharacterKeys& keys) {
+    sum.came_up = added_counts(sum.came_up, keys.came_up);
+    sum.typed_right = added_counts(sum.typed_right, keys.typed_right);
+    sum.typed_wrong = added_counts(sum.typed_wrong, keys.typed_wrong);
+    sum.timed = added_counts(sum.timed, keys.timed);
+    sum.time_ms = added_counts(sum.time_ms, keys.time_ms);
+}
+
+void read_characters(Connection& connection, History& history, SchemaState schema) {
+    Statement query = connection.prepare("SELECT " + day_count_columns(schema) +
+                                         " FROM daily_characters WHERE program = ? AND day >= ?");
     query.bind(1, program_name(history.program)).bind(2, window_day(history));
     while (query.step()) {
-        const std::optional<unsigned char> character = stored_character(query, 0);
-        const std::optional<std::int64_t> came_up = stored_count(query, 1);
-        const std::optional<std::int64_t> typed_right = stored_count(query, 2);
-        if (character && came_up && typed_right) {
-            CharacterKeys& keys = history.characters[*character];
-            keys.came_up = added_counts(keys.came_up, *came_up);
-            keys.typed_right = added_counts(keys.typed_right, *typed_right);
+        if (const std::optional<DayCounts> counts = day_counts(query, 0)) {
+            add_keys(history.characters[counts->character], counts->keys);
         }
     }
 }
@@ -314,17 +360,17 @@ std::string key_window_start(const console::LocalTime& now) {
     return record_time_text(start);
 }
 
-History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
-                     ReportScope scope) {
-    History history;
-    history.program = program;
-    history.keys_since = key_window_start(now);
-    history.today = record_time_text(now).substr(0, 10);
-    // A file that is not there is an empty history; one that cannot even
-    // be looked at is SQLite's to report.
+namespace {
+
+// Opens the database for reading, checks the pages the reports read, and
+// runs `read` on it in one transaction; nothing happens when there is
+// nothing to read yet. A file that is not there is nothing to read; one
+// that cannot even be looked at is SQLite's to report.
+template <typename Read>
+void read_database(const StoreOptions& options, const Read& read) {
     std::error_code unknown;
     if (!std::filesystem::exists(options.file, unknown) && !unknown) {
-        return history;
+        return;
     }
     std::string why;
     const SqliteLibrary* sqlite = load_sqlite(options.library, why);
@@ -334,24 +380,90 @@ History load_history(const StoreOptions& options, Program program, const console
     check_file_kinds(options.file);
     try {
         Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
-        if (check_schema(connection, options.file) == SchemaState::empty) {
-            return history;
+        const SchemaState schema = check_schema(connection, options.file);
+        if (schema == SchemaState::empty) {
+            return;
         }
         check_integrity(connection, options.file, CheckedPages::report_tables);
         connection.execute("BEGIN");
-        read_counts(connection, history);
-        read_sessions(connection, history, scope);
-        read_days(connection, history, scope);
-        read_characters(connection, history);
-        read_confusions(connection, history);
-        if (program == Program::quilldrift) {
-            read_best_scores(connection, history);
-        }
+        read(connection, schema);
         connection.execute("COMMIT");
     } catch (const DatabaseError& error) {
         throw describe(error, options.file, Access::reading);
     }
+}
+
+}  // namespace
+
+History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
+                     ReportScope scope) {
+    History history;
+    history.program = program;
+    history.keys_since = key_window_start(now);
+    history.today = record_time_text(now).substr(0, 10);
+    read_database(options, [&](Connection& connection, SchemaState schema) {
+        read_counts(connection, history);
+        read_sessions(connection, schema, history, scope);
+        read_days(connection, schema, history, scope);
+        read_characters(connection, history, schema);
+        read_confusions(connection, history);
+        if (program == Program::quilldrift) {
+            read_best_scores(connection, history);
+        }
+    });
     return history;
+}
+
+namespace {
+
+// The keys of each day and character, both programs together.
+using DaysKeys = std::map<std::pair<std::string, unsigned char>, CharacterKeys>;
+
+void read_daily_characters(Connection& connection, SchemaState schema, std::string_view since,
+                           DaysKeys& days) {
+    Statement query = connection.prepare("SELECT day, " + day_count_columns(schema) +
+                                         " FROM daily_characters WHERE day >= ?");
+    query.bind(1, since);
+    while (query.step()) {
+        if (const std::optional<DayCounts> counts = day_counts(query, 1)) {
+            add_keys(days[{query.text(0), counts->character}], counts->keys);
+        }
+    }
+}
+
+void read_daily_wrong_keys(Connection& connection, std::string_view since, DaysKeys& days) {
+    Statement query =
+        connection.prepare("SELECT day, expected, times FROM daily_wrong_keys WHERE day >= ?");
+    query.bind(1, since);
+    while (query.step()) {
+        const std::optional<unsigned char> expected = stored_character(query, 1);
+        const std::optional<std::int64_t> times = stored_count(query, 2);
+        if (expected && times) {
+            CharacterKeys wrong;
+            wrong.typed_wrong = *times;
+            add_keys(days[{query.text(0), *expected}], wrong);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<DayCharacterKeys> load_daily_keys(const StoreOptions& options,
+                                              const console::LocalTime& now) {
+    const std::string since = key_window_start(now).substr(0, 10);
+    DaysKeys days;
+    read_database(options, [&](Connection& connection, SchemaState schema) {
+        read_daily_characters(connection, schema, since, days);
+        read_daily_wrong_keys(connection, since, days);
+    });
+    std::vector<DayCharacterKeys> found;
+    for (const auto& [day_and_character, keys] : days) {
+        found.push_back({day_and_character.first, day_and_character.second, keys});
+    }
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const DayCharacterKeys& a, const DayCharacterKeys& b) { return a.day > b.day; });
+    return found;
 }
 
 }  // namespace progress

@@ -54,6 +54,8 @@ struct ChartSession {
     // Practice sessions.
     std::string practice_file;
     std::int64_t typing_seconds = 0;
+    // The layout it was typed on; the US layout for records that keep none.
+    keyboard::Layout layout = keyboard::Layout::us;
 };
 
 // The practice of one calendar day: its records and their practice time;
@@ -68,11 +70,21 @@ struct PracticeDay {
     std::vector<float> speeds;
 };
 
-// Keys typed for one character: right, and wrong with any typed character.
+// Keys typed for one character: right, and wrong with any typed character;
+// and the times to type it right that were kept (records written before
+// they were kept have none): how many, and their sum in milliseconds.
 struct CharacterKeys {
     std::int64_t came_up = 0;
     std::int64_t typed_right = 0;
     std::int64_t typed_wrong = 0;
+    std::int64_t timed = 0;
+    std::int64_t time_ms = 0;
+
+    // The mean time to type it right, in milliseconds; none without times.
+    std::optional<float> mean_time_ms() const {
+        return timed > 0 ? std::optional(static_cast<float>(time_ms) / static_cast<float>(timed))
+                         : std::nullopt;
+    }
 };
 
 struct Confusion {
@@ -112,5 +124,19 @@ std::string key_window_start(const console::LocalTime& now);
 // history. Failures are StoreErrors.
 History load_history(const StoreOptions& options, Program program, const console::LocalTime& now,
                      ReportScope scope = ReportScope::latest);
+
+// The keys of one character on one day, in the records of both programs
+// together: a key is the same key in the game and in the practice.
+struct DayCharacterKeys {
+    std::string day;  // "YYYY-MM-DD"
+    unsigned char character = 0;
+    CharacterKeys keys;
+};
+
+// Every character's keys of each of the last 30 days, both programs added
+// up, the latest day first (and in code order within a day). Reads as
+// load_history does: nothing for a database that does not exist yet.
+std::vector<DayCharacterKeys> load_daily_keys(const StoreOptions& options,
+                                              const console::LocalTime& now);
 
 }  // namespace progress

@@ -23,11 +23,12 @@ const SqliteLibrary& library(const StoreOptions& options) {
     return *sqlite;
 }
 
-std::int64_t insert_record(Connection& connection, Program program,
-                           const console::LocalTime& time) {
-    connection.prepare("INSERT INTO records (program, time) VALUES (?, ?)")
+std::int64_t insert_record(Connection& connection, Program program, const console::LocalTime& time,
+                           keyboard::Layout layout) {
+    connection.prepare("INSERT INTO records (program, time, layout) VALUES (?, ?, ?)")
         .bind(1, program_name(program))
         .bind(2, record_time_text(time))
+        .bind(3, keyboard::layout_name(layout))
         .run();
     return connection.query_number("SELECT last_insert_rowid()").value_or(0);
 }
@@ -37,15 +38,18 @@ void add_to_day(Connection& connection, Program program, const console::LocalTim
                 const KeyTally& keys) {
     const std::string day = record_time_text(time).substr(0, 10);
     Statement character = connection.prepare(
-        "INSERT INTO daily_characters (program, day, character, came_up, typed_right) "
-        "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (program, day, character) DO UPDATE SET "
-        "came_up = came_up + ?4, typed_right = typed_right + ?5");
+        "INSERT INTO daily_characters (program, day, character, came_up, typed_right, timed, "
+        "time_ms) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (program, day, character) "
+        "DO UPDATE SET came_up = came_up + ?4, typed_right = typed_right + ?5, "
+        "timed = timed + ?6, time_ms = time_ms + ?7");
     for (const CharacterCount& count : keys.characters()) {
         character.bind(1, program_name(program))
             .bind(2, std::string_view(day))
             .bind(3, std::int64_t{count.character})
             .bind(4, count.came_up)
             .bind(5, count.typed_right)
+            .bind(6, count.timed)
+            .bind(7, count.time_ms)
             .run();
     }
     Statement wrong = connection.prepare(
@@ -66,12 +70,15 @@ void add_to_day(Connection& connection, Program program, const console::LocalTim
 
 void insert_keys(Connection& connection, std::int64_t record, const KeyTally& keys) {
     Statement character = connection.prepare(
-        "INSERT INTO characters (record_id, character, came_up, typed_right) VALUES (?, ?, ?, ?)");
+        "INSERT INTO characters (record_id, character, came_up, typed_right, timed, time_ms) "
+        "VALUES (?, ?, ?, ?, ?, ?)");
     for (const CharacterCount& count : keys.characters()) {
         character.bind(1, record)
             .bind(2, std::int64_t{count.character})
             .bind(3, count.came_up)
             .bind(4, count.typed_right)
+            .bind(5, count.timed)
+            .bind(6, count.time_ms)
             .run();
     }
     Statement wrong = connection.prepare(
@@ -125,7 +132,7 @@ RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
         if (integrity == Integrity::check) {
             check_integrity(*m_connection, options.file, CheckedPages::whole_file);
         }
-        if (check_schema(*m_connection, options.file) == SchemaState::empty) {
+        if (check_schema(*m_connection, options.file) != SchemaState::current) {
             create_schema(*m_connection, options.file);
         }
         m_connection->execute(journal_mode(options));
@@ -153,7 +160,8 @@ void RecordWriter::in_transaction(const auto& write) {
 
 void RecordWriter::write(const RaceRecord& race) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::quilldrift, race.time);
+        const std::int64_t record =
+            insert_record(connection, Program::quilldrift, race.time, race.layout);
         Statement statement = connection.prepare(
             "INSERT INTO races (record_id, level, skill_level, race_kind, score, "
             "words_per_minute, keystrokes, errors) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -176,7 +184,8 @@ void RecordWriter::write(const RaceRecord& race) {
 
 void RecordWriter::write(const SessionRecord& session) {
     in_transaction([&](Connection& connection) {
-        const std::int64_t record = insert_record(connection, Program::keyhaven, session.time);
+        const std::int64_t record =
+            insert_record(connection, Program::keyhaven, session.time, session.layout);
         connection
             .prepare(
                 "INSERT INTO sessions (record_id, practice_file, keystrokes, errors, accuracy, "

@@ -1,11 +1,13 @@
-// Version 1 of the progress database: one row per record with its program
-// and time, the race or session figures beside it, and the per-character
-// counts and wrong keys of each record. The same counts are also summed up
+// The progress database: one row per record with its program and time,
+// the race or session figures beside it, and the per-character counts,
+// times to type and wrong keys of each record. The same counts are also summed up
 // per program and day, and the report of the last 30 days reads the sums:
 // it checks the pages of every table it reads before it trusts them, and
 // the records' own counts are the bulk of a large file (9 of the 14 MB of
 // 10,000 sessions, twice the pages of the sums). Keys typed where no
-// character was due are kept with their record only.
+// character was due are kept with their record only. Every database goes
+// through the same steps, a new one as well as one written by an older
+// version: the tables of version 1, then each change after it.
 #include "progress/store/schema.h"
 
 #include "progress/store/store_error.h"
@@ -74,6 +76,19 @@ CREATE TABLE daily_wrong_keys (
 ) WITHOUT ROWID;
 )sql";
 
+// Version 2: the times to type each character right, as a count and a sum
+// in milliseconds, per record and per day; records of version 1 have none.
+// And the name of the keyboard layout each record was typed on, which
+// records of version 1 leave NULL: they were all typed on the US layout.
+constexpr const char* changes_of_version_2 = R"sql(
+ALTER TABLE records ADD COLUMN layout TEXT;
+ALTER TABLE characters ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE characters ADD COLUMN time_ms INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE daily_characters ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE daily_characters ADD COLUMN time_ms INTEGER NOT NULL DEFAULT 0;
+UPDATE schema_version SET version = 2;
+)sql";
+
 bool has_tables(Connection& connection) {
     return connection.query_number("SELECT count(*) FROM sqlite_master").value_or(0) > 0;
 }
@@ -104,19 +119,24 @@ SchemaState check_schema(Connection& connection, const std::filesystem::path& fi
                              std::to_string(schema_version) + ")",
                          Retry::never);
     }
-    // A later version brings each older schema it knows up to date here;
-    // version 1 is the first, so anything below it is no schema of ours.
-    if (!version || *version < schema_version) {
+    // Version 1 is the first, so anything below it is no schema of ours.
+    if (!version || *version < 1) {
         throw left_in_place(file, "has an unknown schema version");
     }
-    return SchemaState::current;
+    return *version == 1 ? SchemaState::version_1 : SchemaState::current;
 }
 
+// The state is read again inside the transaction, which holds off every
+// other writer: another program may have done the work meanwhile.
 void create_schema(Connection& connection, const std::filesystem::path& file) {
     connection.execute("BEGIN IMMEDIATE");
     try {
-        if (check_schema(connection, file) == SchemaState::empty) {
+        const SchemaState state = check_schema(connection, file);
+        if (state == SchemaState::empty) {
             connection.execute(tables_of_version_1);
+        }
+        if (state != SchemaState::current) {
+            connection.execute(changes_of_version_2);
         }
         connection.execute("COMMIT");
     } catch (...) {

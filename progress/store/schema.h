@@ -10,17 +10,22 @@
 
 namespace progress {
 
-inline constexpr int schema_version = 1;
+// Version 2 keeps the times to type each character beside its counts, and
+// the keyboard layout of each record.
+inline constexpr int schema_version = 2;
 
-enum class SchemaState { empty, current };
+// What the file holds: no tables at all (a file just created), the schema
+// of version 1, which a writer brings up to date and a reader reads as it
+// is, or the current schema.
+enum class SchemaState { empty, version_1, current };
 
-// What the file holds: no tables at all (a file just created), or the
-// current schema. A newer, older-than-known or foreign schema, and a file
-// that is no database, are StoreErrors that leave the file as it is.
+// What the file holds. A newer, unknown or foreign schema, and a file that
+// is no database, are StoreErrors that leave the file as it is.
 SchemaState check_schema(Connection& connection, const std::filesystem::path& file);
 
-// Creates the tables in an empty database, in one transaction. Another
-// program that created them meanwhile is fine.
+// Creates the tables in an empty database, or brings those of version 1
+// up to date keeping every record, in one transaction. Another program
+// that did either meanwhile is fine.
 void create_schema(Connection& connection, const std::filesystem::path& file);
 
 }  // namespace progress

@@ -54,4 +54,11 @@ std::optional<unsigned char> stored_character(const Statement& row, int column) 
     return code ? std::optional(static_cast<unsigned char>(*code)) : std::nullopt;
 }
 
+keyboard::Layout stored_layout(const Statement& row, int column) {
+    if (row.type(column) != SQLITE_TEXT) {
+        return keyboard::Layout::us;
+    }
+    return keyboard::parse_layout(row.text(column)).value_or(keyboard::Layout::us);
+}
+
 }  // namespace progress

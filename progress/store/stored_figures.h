@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "keyboard/layout.h"
 #include "progress/store/connection.h"
 
 namespace progress {
@@ -40,5 +41,10 @@ std::optional<int> stored_level(const Statement& row, int column);
 
 // A code-page-437 code (0 to 255), or nothing for anything else.
 std::optional<unsigned char> stored_character(const Statement& row, int column);
+
+// The layout a record names. Records written before layouts were kept
+// (NULL, or an empty name) were typed on the US layout; a name this
+// version does not know is read as the US layout too.
+keyboard::Layout stored_layout(const Statement& row, int column);
 
 }  // namespace progress

@@ -6,7 +6,8 @@
 # races and sessions, the keys missed and the confusions. A damaged
 # database, or a FIFO in its place, leaves the practice as it was, is left
 # as it was, and costs one line on standard error after the end; the report
-# of a FIFO says so at once.
+# of a FIFO says so at once. --adapt without a record says so after the end,
+# and with one practises its focus key.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/quilldrift_pages.sh"
 
@@ -178,5 +179,49 @@ grep -q "^keyhaven: the progress report cannot be shown: .* is not a regular fil
     "$E2E_LOGS/fifo-report-errors" || fail "report: $(cat "$E2E_LOGS/fifo-report-errors")"
 [ -p "$fifo_state/typing-tutors/progress.db" ] || fail "the FIFO was replaced"
 echo "ok: a FIFO database costs one line and never keeps the program waiting"
+
+# --- --adapt: practice made from the record -------------------------------------
+adapt_state="$E2E_ROOT/adapt"
+start_program "XDG_STATE_HOME=$adapt_state $BIN_DIR/quilldrift --adapt 2>$E2E_LOGS/adapt-errors"
+wait_for "PRESS THE SPACE BAR TO PLAY OR i FOR INSTRUCTIONS"
+keys Space
+wait_for "17  Quit"
+literal "17 "
+expect_exit 0
+grep -qx "quilldrift: --adapt: there is no record of progress of the last 30 days yet, so the practice was as without it" \
+    "$E2E_LOGS/adapt-errors" || fail "standard error: $(cat "$E2E_LOGS/adapt-errors")"
+[ ! -e "$adapt_state" ] || fail "--adapt made a database where there was none"
+
+# A session in which f is mistyped on twenty lines makes f the focus key.
+start_program "XDG_STATE_HOME=$adapt_state $BIN_DIR/keyhaven"
+wait_for "Hit ◄─┘ to go on"
+keys Enter
+wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
+for typed in $(seq 9 9 180); do
+    literal "asdx jkl;"
+    wait_for "^Keystrokes +$typed "
+    keys Enter
+done
+keys Escape
+wait_for "Thank you for using KEYHAVEN\."
+keys Enter
+expect_exit 0
+
+start_program "XDG_STATE_HOME=$adapt_state $BIN_DIR/keyhaven --adapt --no-history 2>$E2E_LOGS/adapt-errors"
+wait_for "Hit ◄─┘ to go on"
+keys Enter
+wait_for "TYPE THE FOLLOWING LINE EXACTLY AS SHOWN:"
+line=$(practice_line)
+# The one line of the file holds too few f: the line is made of words with f.
+[ "$line" != "asdf jkl;" ] && [ "${#line}" -le 79 ] || fail "the line shown: '$line'"
+for word in $line; do
+    [[ "$word" == *f* ]] || fail "a word without the focus key in '$line'"
+done
+keys Escape
+wait_for "Thank you for using KEYHAVEN\."
+keys Enter
+expect_exit 0
+[ ! -s "$E2E_LOGS/adapt-errors" ] || fail "keyhaven said: $(cat "$E2E_LOGS/adapt-errors")"
+echo "ok: --adapt says when the record gives no focus key, and practises the one it gives"
 
 e2e_done "progress"

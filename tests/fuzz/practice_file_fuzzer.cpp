@@ -1,7 +1,10 @@
 // Fuzzes keyhaven over an arbitrary practice file: the program runs from its
 // title screen through practice (a few keys, lines ended by Enter, the wrap
 // to the first line) to its end on the test terminal, and every practice
-// line it hands out is a non-empty line of at most 255 characters.
+// line it hands out is a non-empty line of at most 255 characters; with
+// focus keys (the file's first characters) every line of --adapt is a
+// non-empty line of at most 79.
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "console/error_stop.h"
 #include "console/test_backend.h"
 #include "fuzz_input.h"
+#include "practice/adapted_practice.h"
 #include "practice/keyhaven.h"
 #include "practice/practice_file.h"
 
@@ -49,6 +53,26 @@ void hand_out_lines(const std::filesystem::path& path) {
     }
 }
 
+void hand_out_adapted_lines(const std::filesystem::path& path, std::string focus_keys) {
+    ScriptBackend backend;
+    console::Console console(backend);
+    practice::ProgramValues values;
+    values.practice_file_path = path;
+    values.focus_keys = focus_keys;
+    values.adapted_lines.emplace(focus_keys);
+    fuzz::require(practice::open_for_practice(console, values), "the file cannot be opened");
+    for (int count = 0; count < 12; ++count) {
+        const practice::PracticeLine next = practice::next_adapted_line(console, values);
+        if (next.outcome != practice::LineOutcome::line) {
+            fuzz::require(count == 0 && next.outcome == practice::LineOutcome::no_lines,
+                          "a file that gave a line has none later");
+            return;
+        }
+        fuzz::require(!next.text.empty() && next.text.size() <= practice::longest_adapted_line,
+                      "a bad line of --adapt");
+    }
+}
+
 void run_program(const std::uint8_t* data, std::size_t size) {
     ScriptBackend backend;
     console::Console console(backend);
@@ -78,6 +102,8 @@ void run_program(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::InputFile input(data, size);
     hand_out_lines(input.path());
+    hand_out_adapted_lines(input.path(), std::string(reinterpret_cast<const char*>(data),
+                                                     std::min<std::size_t>(size, 2)));
     run_program(data, size);
     return 0;
 }

@@ -2,6 +2,7 @@
 // while it runs, handed to the progress log once by its results page.
 #include "game/race_record.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ TEST_F(RaceTest, LetterRaceRecordHoldsExactlyItsHitsAndWrongKeys) {
     expected.typed_right(code(letters[1]));
     expected.typed_wrong(code(letters[0]), '9');
     expected.typed_wrong(code(letters[0]), progress::key_without_character);
+    // The first letter was hit three answers of the typist and two beeps of
+    // 220 ms after it came; the second at once, quicker than any typing.
+    expected.time_to_type(code(letters[0]), 3 * RaceBackend::typist_reaction + 2 * 220ms);
     EXPECT_EQ(race.keys, expected);
 }
 
@@ -123,6 +127,12 @@ TEST(WordRaceRecord, HoldsTheScoreTheSpeedAndEveryKeyOfTheWords) {
     }
     expected.typed_wrong('a', 'd');
     expected.typed_wrong(' ', 'x');
+    // Each key came 100 ms after the one before it, the first 100 ms after
+    // the word, and after a wrong key once its beep of 220 ms was over.
+    expected.time_to_type('s', 100ms);
+    expected.time_to_type('a', 220ms);
+    expected.time_to_type('d', 100ms);
+    expected.time_to_type(' ', 220ms);
     EXPECT_EQ(race.keys, expected);
 }
 
@@ -198,6 +208,44 @@ TEST(RaceRecord, EachRaceEndingInItsResultsIsRecordedOnce) {
         }
         EXPECT_EQ(recorded, c.recorded);
     }
+}
+
+// The exercise pages keep no record of their own: the times of their keys
+// typed right go with the record of the next race, and only with it. A
+// wrong key costs its beep of 220 ms before the next is read.
+TEST(RaceRecord, TheTimesOfTheExercisesGoWithTheNextRace) {
+    RaceRig rig;
+    rig.set_skill(SkillLevel::beginning);
+    give_page_key_codes(rig.console);
+    const std::string line(drill_line(1, 2));
+    rig.type("x", 150ms);
+    rig.type(line, 150ms);
+    ASSERT_EQ(rig.run_one(GameScreen::exercise_2), GameScreen::exercise_3);
+    // Two races left at once, without an error: each results page records
+    // its race and leads to the congratulations.
+    for (int race = 0; race < 2; ++race) {
+        rig.press(f1_key, 1ms);
+        ASSERT_EQ(rig.run_one(GameScreen::letter_race), GameScreen::letter_results);
+        rig.run_one(GameScreen::letter_results);
+    }
+    ASSERT_EQ(races(rig).size(), 2u);
+    // Each character's kept times: how many, and their sum in ms.
+    const auto times = [](const KeyTally& tally) {
+        std::map<unsigned char, std::pair<std::int64_t, std::int64_t>> kept;
+        for (const progress::CharacterCount& count : tally.characters()) {
+            if (count.timed > 0) {
+                kept[count.character] = {count.timed, count.time_ms};
+            }
+        }
+        return kept;
+    };
+    KeyTally expected;
+    expected.time_to_type(code(line[0]), 220ms);
+    for (const char character : line.substr(1)) {
+        expected.time_to_type(code(character), 150ms);
+    }
+    EXPECT_EQ(times(races(rig)[0].keys), times(expected));
+    EXPECT_TRUE(times(races(rig)[1].keys).empty());
 }
 
 // A log that refuses every record changes nothing the player sees or

@@ -19,7 +19,8 @@ namespace {
 using console::Sound;
 using progress::Recording;
 
-constexpr ProgramSyntax game_syntax{"quilldrift", "", "The game."};
+constexpr ProgramSyntax game_syntax{"quilldrift", "", "The game.",
+                                    keyboard::LayoutUse::game_levels};
 constexpr ProgramSyntax practice_syntax{"keyhaven", "FILE", "The practice."};
 
 struct Reading {
@@ -173,6 +174,27 @@ TEST(CommandLine, ReportOptionsChooseTheRecordsListedAndTheColour) {
     }
 }
 
+TEST(CommandLine, AdaptChoosesPracticeMadeFromTheRecord) {
+    const struct {
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        Adapt adapt;
+    } cases[] = {
+        {game_syntax, {}, Adapt::off},
+        {game_syntax, {"--adapt"}, Adapt::on},
+        {game_syntax, {"--ad", "--no-history"}, Adapt::on},
+        {practice_syntax, {"notes.txt", "--adapt"}, Adapt::on},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_FALSE(reading.line.exit_status);
+        EXPECT_EQ(reading.line.options.adapt, c.adapt);
+        EXPECT_EQ(reading.line.options.run, RunKind::program);
+        EXPECT_EQ(reading.output + reading.errors, "");
+    }
+}
+
 TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
     const struct {
         const ProgramSyntax& syntax;
@@ -190,6 +212,7 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         {game_syntax, {"--json"}, "option '--json' goes only with '--progress'"},
         {practice_syntax, {"--json", "notes.txt"}, "option '--json' goes only with '--progress'"},
         {practice_syntax, {"--progress", "notes.txt"}, "option '--progress' takes no FILE"},
+        {game_syntax, {"--adapt", "--progress"}, "option '--adapt' does not go with '--progress'"},
         {game_syntax, {"--no-history=yes"}, "option '--no-history' doesn't allow an argument"},
         {game_syntax, {"--json=all"}, "option '--json' goes only with '--progress'"},
         {game_syntax, {"--color"}, "option '--color' goes only with '--progress'"},
@@ -219,6 +242,117 @@ TEST(CommandLine, UsageErrorsAreOneLineAndTheHintOnStandardError) {
         // begins every option, and is still no option.
         {game_syntax, {"--bogus=1"}, "unrecognized option '--bogus'"},
         {game_syntax, {"--=quiet"}, "unrecognized option '--'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_EQ(reading.line.exit_status, 2);
+        EXPECT_EQ(reading.errors, usage_error(std::string(c.syntax.program_name), c.message));
+        EXPECT_EQ(reading.output, "");
+    }
+}
+
+TEST(CommandLine, LayoutNamesTheKeyboardTheProgramIsTypedOn) {
+    using keyboard::Layout;
+    const struct {
+        const char* name;
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        std::optional<Layout> layout;
+    } cases[] = {
+        {"none given", game_syntax, {}, std::nullopt},
+        {"a layout of the game", game_syntax, {"--layout", "dvorak"}, Layout::dvorak},
+        {"with =", game_syntax, {"--layout=colemak-dh"}, Layout::colemak_dh},
+        {"the name itself, not a longer one", game_syntax, {"--layout=colemak"}, Layout::colemak},
+        {"a unique beginning of the option", game_syntax, {"--lay", "workman"}, Layout::workman},
+        {"the US one named", game_syntax, {"--layout", "us"}, Layout::us},
+        {"the last one given",
+         game_syntax,
+         {"--layout", "us", "--layout", "dvorak"},
+         Layout::dvorak},
+        {"keyhaven takes every layout",
+         practice_syntax,
+         {"--layout", "fr", "notes.txt"},
+         Layout::fr},
+        {"keyhaven, QWERTZ", practice_syntax, {"--layout=de"}, Layout::de},
+        {"the report draws every layout",
+         game_syntax,
+         {"--progress", "--layout", "uk"},
+         Layout::uk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_FALSE(reading.line.exit_status);
+        EXPECT_EQ(reading.line.options.layout, c.layout);
+        EXPECT_EQ(reading.output + reading.errors, "");
+    }
+}
+
+// The list is that of the run: the game's own layouts, or with --progress
+// (and in keyhaven) every layout whose keyboard the report draws.
+TEST(CommandLine, LayoutHelpListsTheLayoutsOfTheRunOnStandardOutput) {
+    using keyboard::LayoutUse;
+    const std::string game_layouts = keyboard::layout_help(LayoutUse::game_levels);
+    const std::string every_layout = keyboard::layout_help(LayoutUse::keyboard_picture);
+    const struct {
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        const std::string& list;
+    } cases[] = {
+        {game_syntax, {"--layout", "help"}, game_layouts},
+        {game_syntax, {"-q", "--layout=help", "--no-history"}, game_layouts},
+        {game_syntax, {"--layout", "help", "--progress"}, every_layout},
+        {practice_syntax, {"--layout", "help"}, every_layout},
+        {practice_syntax, {"notes.txt", "--layout", "help"}, every_layout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.syntax.program_name) + " " + *std::next(c.arguments.begin()));
+        const Reading reading = read(c.syntax, c.arguments);
+        EXPECT_EQ(reading.line.exit_status, 0);
+        EXPECT_EQ(reading.output, c.list);
+        EXPECT_EQ(reading.errors, "");
+    }
+    EXPECT_EQ(lines_of(game_layouts).size(), 6u);  // the heading and the five
+    EXPECT_NE(game_layouts.find("\n  workman "), std::string::npos);
+    EXPECT_EQ(game_layouts.find("\n  de "), std::string::npos);
+    EXPECT_EQ(lines_of(every_layout).size(), 9u);
+    EXPECT_NE(every_layout.find("\n  de "), std::string::npos);
+    // --help names the option.
+    EXPECT_NE(read(game_syntax, {"--help"}).output.find("\n      --layout=NAME  "),
+              std::string::npos);
+}
+
+TEST(CommandLine, LayoutsRefusedAreOneLineAndTheHint) {
+    const struct {
+        const ProgramSyntax& syntax;
+        std::initializer_list<const char*> arguments;
+        const char* message;
+    } cases[] = {
+        {game_syntax,
+         {"--layout", "qwerty"},
+         "invalid argument 'qwerty' for '--layout' (see '--layout help')"},
+        {practice_syntax,
+         {"--layout", "Dvorak"},
+         "invalid argument 'Dvorak' for '--layout' (see '--layout help')"},
+        // A beginning of two names is no name.
+        {practice_syntax,
+         {"--layout=d"},
+         "invalid argument 'd' for '--layout' (see '--layout help')"},
+        {game_syntax, {"--layout="}, "invalid argument '' for '--layout' (see '--layout help')"},
+        {game_syntax, {"--layout"}, "option '--layout' requires an argument"},
+        // The game's levels are built for five layouts.
+        {game_syntax,
+         {"--layout", "de"},
+         "the game has no levels for layout 'de' (see '--layout help')"},
+        {game_syntax,
+         {"--layout=fr", "--adapt"},
+         "the game has no levels for layout 'fr' (see '--layout help')"},
+        // The rest of the line is read first.
+        {game_syntax, {"--layout", "help", "extra"}, "extra operand 'extra'"},
+        {game_syntax,
+         {"--layout", "\x1b[2J"},
+         "invalid argument '\\033[2J' for '--layout' (see '--layout help')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -262,9 +396,10 @@ TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOnStandardOutput) {
                                   (syntax->operand_name.empty() ? "" : " [FILE]") + "\n";
         EXPECT_EQ(reading.output.substr(0, usage.size()), usage);
         EXPECT_NE(reading.output.find(std::string(syntax->description)), std::string::npos);
-        for (const char* option : {"-q, --quiet", "    --no-history", "    --progress",
-                                   "    --json", "    --color[=WHEN]", "    --class=DIR",
-                                   "    --student=LOGIN", "    --help", "    --version"}) {
+        for (const char* option :
+             {"-q, --quiet", "    --no-history", "    --adapt", "    --progress", "    --json",
+              "    --color[=WHEN]", "    --class=DIR", "    --student=LOGIN", "    --help",
+              "    --version"}) {
             EXPECT_NE(reading.output.find(std::string("\n  ") + option + "  "), std::string::npos)
                 << option;
         }

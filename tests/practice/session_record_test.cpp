@@ -30,7 +30,9 @@ class SessionRecordTest : public PracticeTest {
         type("fxnz", 1000ms);
     }
 
-    // The keys of those two lines, or of the first alone.
+    // The keys of those two lines, or of the first alone. Each key typed
+    // right keeps its time since the keystroke before it, the first of each
+    // line since the Enter before it.
     static KeyTally keys_of_the_lines(int lines) {
         KeyTally keys;
         for (const char character : std::string_view("sad")) {
@@ -39,6 +41,8 @@ class SessionRecordTest : public PracticeTest {
         keys.typed_right('s');
         keys.typed_wrong('a', 'b');
         keys.typed_right('d');
+        keys.time_to_type('s', 1000ms);
+        keys.time_to_type('d', 1000ms);
         if (lines == 2) {
             for (const char character : std::string_view("fun")) {
                 keys.came_up(static_cast<unsigned char>(character));
@@ -47,6 +51,8 @@ class SessionRecordTest : public PracticeTest {
             keys.typed_wrong('u', 'x');
             keys.typed_right('n');
             keys.typed_wrong(std::nullopt, 'z');
+            keys.time_to_type('f', 1000ms);
+            keys.time_to_type('n', 1000ms);
         }
         return keys;
     }
@@ -73,6 +79,57 @@ TEST_F(SessionRecordTest, ClosingScreenRecordsThePanelsFiguresOnce) {
     EXPECT_EQ(progress::record_time_text(session.time), "2026-12-22T10:00:09");
     EXPECT_EQ(session.keys, keys_of_the_lines(2));
     EXPECT_FALSE(progress_log.interruption_record());
+}
+
+// Every keystroke starts the next key's time: the two F1 of a halt and a
+// key the reader drops as well. A pause of more than 12 s keeps no time.
+// The practice is the same on every layout; the record notes the one the
+// learner named, on the closing screen and for an end by a signal alike.
+TEST_F(SessionRecordTest, TheRecordNotesTheLayoutTheSessionWasTypedOn) {
+    values.layout = keyboard::Layout::colemak;
+    type_two_lines();
+    backend.at(7500ms, [] { throw console::ProgramInterrupted(SIGTERM); });
+    EXPECT_THROW(run_from(), console::ProgramInterrupted);
+    ASSERT_TRUE(progress_log.interruption_record());
+    EXPECT_EQ(progress_log.interruption_record()->layout, keyboard::Layout::colemak);
+
+    PracticeSession closed;
+    closed.values.layout = keyboard::Layout::de;
+    closed.write_practice_file("sad\r\n");
+    closed.press(enter);
+    closed.type("sbd", 1000ms);
+    closed.press(enter, 1000ms);
+    closed.press(escape, 1000ms);
+    closed.press(enter, 1000ms);
+    ASSERT_TRUE(closed.run_from());
+    ASSERT_EQ(closed.progress_log.sessions().size(), 1u);
+    EXPECT_EQ(closed.progress_log.sessions()[0].layout, keyboard::Layout::de);
+    EXPECT_EQ(closed.progress_log.sessions()[0].keys, keys_of_the_lines(1));
+}
+
+TEST_F(SessionRecordTest, EachKeyTypedRightIsTimedFromTheKeystrokeBeforeIt) {
+    write_practice_file("abcd\r\n");
+    press(enter);
+    type("a", 300ms);
+    press(f1, 2000ms);
+    press(f1, 5000ms);
+    type("b", 400ms);
+    press(console::keys::backspace, 100ms);
+    type("c", 250ms);
+    type("d", 12'001ms);
+    press(escape, 100ms);
+    press(enter, 100ms);
+    ASSERT_TRUE(run_from());
+    ASSERT_EQ(sessions().size(), 1u);
+    KeyTally expected;
+    for (const char character : std::string_view("abcd")) {
+        expected.came_up(static_cast<unsigned char>(character));
+        expected.typed_right(static_cast<unsigned char>(character));
+    }
+    expected.time_to_type('a', 300ms);
+    expected.time_to_type('b', 400ms);
+    expected.time_to_type('c', 250ms);
+    EXPECT_EQ(sessions().front().keys, expected);
 }
 
 TEST_F(SessionRecordTest, SessionWithoutKeystrokesIsNotRecorded) {

@@ -191,6 +191,31 @@ TEST_F(ClassCopyTest, TheCopyIsTheStudentsFileWithTheTablesOfTheOwnDatabase) {
     EXPECT_EQ(std::distance(fs::directory_iterator(class_folder()), fs::directory_iterator()), 1);
 }
 
+// The copy keeps what the own database keeps, the layout of each record too.
+TEST_F(ClassCopyTest, TheCopyNotesTheLayoutOfEachRecord) {
+    DatabaseLog own(options());
+    DatabaseLog copy(class_options());
+    ClassCopyLog log(own, copy);
+    RaceRecord race = a_race();
+    race.layout = keyboard::Layout::workman;
+    SessionRecord session = a_session();
+    session.layout = keyboard::Layout::fr;
+    log.record(race);
+    log.record(session);
+    ASSERT_FALSE(log.failure());
+    const LocalTime day{2024, 5, 1, 12, 0, 0, 0};
+    const StoreOptions& own_file = options();
+    for (const StoreOptions* file : {&own_file, &class_options()}) {
+        SCOPED_TRACE(file->file.string());
+        const History races = load_history(*file, Program::quilldrift, day);
+        const History sessions = load_history(*file, Program::keyhaven, day);
+        ASSERT_EQ(races.latest.size(), 1u);
+        ASSERT_EQ(sessions.latest.size(), 1u);
+        EXPECT_EQ(races.latest[0].layout, keyboard::Layout::workman);
+        EXPECT_EQ(sessions.latest[0].layout, keyboard::Layout::fr);
+    }
+}
+
 // The login is the password database's, whatever the environment says.
 TEST_F(ClassCopyTest, TheLoginIsThePasswordDatabasesNotTheEnvironments) {
     const char* before = std::getenv("USER");

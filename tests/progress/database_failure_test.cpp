@@ -234,10 +234,10 @@ const FailureCase failure_cases[] = {
     {"database of a newer version",
      [](DatabaseFailureTest& t) {
          t.make_database();
-         t.connect()->execute("UPDATE schema_version SET version = 2");
+         t.connect()->execute("UPDATE schema_version SET version = 3");
      },
-     "was written by a newer version of the typing tutors (schema version 2; this version "
-     "knows 1)"},
+     "was written by a newer version of the typing tutors (schema version 3; this version "
+     "knows 2)"},
     {"database of another program",
      [](DatabaseFailureTest& t) {
          t.put_file("");

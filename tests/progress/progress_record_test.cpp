@@ -65,6 +65,44 @@ TEST(KeyTally, CharactersAboveTheAsciiRangeAreCountedLikeAnyOther) {
     EXPECT_EQ(tally.wrong_keys(), (Wrong{{130, 'e', 1}}));
 }
 
+// Times outside 40 ms to 12 s are a key held down or a pause, not typing.
+TEST(KeyTally, KeepsTheTimesToTypeWithinTheirBounds) {
+    using std::chrono::microseconds;
+    using std::chrono::milliseconds;
+    const struct {
+        std::chrono::steady_clock::duration time;
+        std::int64_t timed;
+        std::int64_t time_ms;
+    } cases[] = {
+        {microseconds(39'999), 0, 0},     {milliseconds(40), 1, 40},
+        {microseconds(180'700), 1, 180},  {milliseconds(12'000), 1, 12'000},
+        {microseconds(12'000'001), 0, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.time.count());
+        KeyTally tally;
+        tally.time_to_type('e', row.time);
+        const Counts expected =
+            row.timed == 0 ? Counts{} : Counts{{'e', 0, 0, row.timed, row.time_ms}};
+        EXPECT_EQ(tally.characters(), expected);
+    }
+}
+
+// The times of the pages before a race go with the race's record, their
+// counts do not.
+TEST(KeyTally, AddsTheTimesOfAnotherTallyAndNothingElse) {
+    KeyTally race = sad_with_mistakes();
+    race.time_to_type('s', std::chrono::milliseconds(300));
+    KeyTally pages;
+    pages.came_up('s');
+    pages.typed_right('s');
+    pages.time_to_type('s', std::chrono::milliseconds(200));
+    pages.time_to_type(';', std::chrono::milliseconds(500));
+    race.add_times(pages);
+    EXPECT_EQ(race.characters(),
+              (Counts{{';', 0, 0, 1, 500}, {'a', 1, 1}, {'d', 1, 1}, {'s', 1, 1, 2, 500}}));
+}
+
 TEST(KeyTally, ANewTallyIsEmpty) {
     EXPECT_TRUE(KeyTally{}.empty());
     KeyTally only_wrong;

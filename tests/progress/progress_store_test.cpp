@@ -15,6 +15,7 @@
 namespace progress {
 namespace {
 
+using namespace std::chrono_literals;
 using console::LocalTime;
 using progress::KeyTally;
 using progress::RaceKind;
@@ -25,7 +26,8 @@ using progress::SkillLevel;
 constexpr LocalTime report_day{2024, 5, 1, 12, 0, 0, 0};
 
 // A letter race of level 3: e fell four times (three hits, two wrong keys
-// r and one w), i three times (all hit), d twice (one hit, one lost).
+// r and one w), i three times (all hit), d twice (one hit, one lost); two
+// of the hits of e took 350 and 450 ms, one of i 200 ms.
 RaceRecord letter_race(LocalTime time = {2024, 4, 30, 10, 15, 0, 0}) {
     RaceRecord race;
     race.time = time;
@@ -43,10 +45,13 @@ RaceRecord letter_race(LocalTime time = {2024, 4, 30, 10, 15, 0, 0}) {
     keys.typed_wrong('e', 'w');
     keys.typed_right('e');
     keys.typed_right('e');
+    keys.time_to_type('e', 350ms);
+    keys.time_to_type('e', 450ms);
     for (int i = 0; i < 3; ++i) {
         keys.came_up('i');
         keys.typed_right('i');
     }
+    keys.time_to_type('i', 200ms);
     keys.came_up('d');
     keys.typed_right('d');
     keys.came_up('d');
@@ -65,6 +70,7 @@ RaceRecord word_race(float score, float words_per_minute, LocalTime time) {
         race.keys.came_up(static_cast<unsigned char>(c));
         race.keys.typed_right(static_cast<unsigned char>(c));
     }
+    race.keys.time_to_type('i', 180ms);
     race.keys.typed_wrong('s', 'a');
     race.keys.typed_wrong(std::nullopt, ';');
     return race;
@@ -81,6 +87,7 @@ SessionRecord session(float words_per_minute, LocalTime time) {
     s.typing_seconds = 75;
     s.keys.came_up('a');
     s.keys.typed_right('a');
+    s.keys.time_to_type('a', 250ms);
     s.keys.came_up(' ');
     s.keys.typed_right(' ');
     s.keys.came_up(130);  // é
@@ -105,6 +112,10 @@ TEST_F(ProgressStoreTest, ALetterRaceReadsBackWithExactlyItsCounts) {
     EXPECT_EQ(h.characters['i'].typed_wrong, 0);
     EXPECT_EQ(h.characters['d'].came_up, 2);
     EXPECT_EQ(h.characters['d'].typed_right, 1);
+    EXPECT_EQ(h.characters['e'].timed, 2);
+    EXPECT_EQ(h.characters['e'].time_ms, 800);
+    EXPECT_EQ(h.characters['e'].mean_time_ms(), 400.0f);
+    EXPECT_EQ(h.characters['d'].mean_time_ms(), std::nullopt);
     ASSERT_EQ(h.confusions.size(), 2u);
     EXPECT_EQ(h.confusions[0].expected, 'e');
     EXPECT_EQ(h.confusions[0].typed, 'r');
@@ -128,13 +139,16 @@ TEST_F(ProgressStoreTest, TheStoredRowsAreTheTallyItself) {
     write_record(options(), race);
     const auto connection = connect();
     Statement characters = connection->prepare(
-        "SELECT character, came_up, typed_right FROM characters ORDER BY character");
+        "SELECT character, came_up, typed_right, timed, time_ms FROM characters "
+        "ORDER BY character");
     for (const progress::CharacterCount& count : race.keys.characters()) {
         SCOPED_TRACE(count.character);
         ASSERT_TRUE(characters.step());
         EXPECT_EQ(characters.number(0), count.character);
         EXPECT_EQ(characters.number(1), count.came_up);
         EXPECT_EQ(characters.number(2), count.typed_right);
+        EXPECT_EQ(characters.number(3), count.timed);
+        EXPECT_EQ(characters.number(4), count.time_ms);
     }
     EXPECT_FALSE(characters.step());
     Statement wrong =
@@ -165,6 +179,45 @@ TEST_F(ProgressStoreTest, APracticeSessionKeepsThePanelFiguresAsTheyWere) {
     EXPECT_EQ(h.characters[130].typed_wrong, 1);
     EXPECT_EQ(h.characters[' '].typed_right, 1);
     EXPECT_EQ(history(Program::quilldrift).sessions, 0) << "each program reads only its own";
+}
+
+TEST_F(ProgressStoreTest, EachRecordKeepsTheNameOfTheLayoutItWasTypedOn) {
+    RaceRecord dvorak = letter_race({2024, 4, 30, 10, 15, 0, 0});
+    dvorak.layout = keyboard::Layout::dvorak;
+    write_record(options(), dvorak);
+    write_record(options(), word_race(54, 22, {2024, 4, 30, 10, 16, 0, 0}));
+    SessionRecord colemak = session(30, {2024, 4, 30, 11, 0, 0, 0});
+    colemak.layout = keyboard::Layout::colemak_dh;
+    write_record(options(), colemak);
+
+    const auto connection = connect();
+    Statement stored = connection->prepare("SELECT layout FROM records ORDER BY id");
+    for (const char* name : {"dvorak", "us", "colemak-dh"}) {
+        ASSERT_TRUE(stored.step());
+        EXPECT_EQ(stored.text(0), name);
+    }
+    const History races = history(Program::quilldrift);
+    ASSERT_EQ(races.latest.size(), 2u);
+    EXPECT_EQ(races.latest[0].layout, keyboard::Layout::dvorak);
+    EXPECT_EQ(races.latest[1].layout, keyboard::Layout::us);
+    const History sessions = history(Program::keyhaven);
+    ASSERT_EQ(sessions.latest.size(), 1u);
+    EXPECT_EQ(sessions.latest[0].layout, keyboard::Layout::colemak_dh);
+}
+
+// What no version writes there (no name, an empty one, one this version
+// does not know, a number, bytes) is read as the US layout.
+TEST_F(ProgressStoreTest, ALayoutThatNamesNoKnownLayoutIsReadAsTheUsOne) {
+    SessionRecord typed = session(30, {2024, 4, 30, 11, 0, 0, 0});
+    typed.layout = keyboard::Layout::de;
+    write_record(options(), typed);
+    for (const char* value : {"NULL", "''", "'qwertz'", "'Dvorak'", "42", "X'6465'"}) {
+        SCOPED_TRACE(value);
+        connect()->execute((std::string("UPDATE records SET layout = ") + value).c_str());
+        const History h = history(Program::keyhaven);
+        ASSERT_EQ(h.latest.size(), 1u);
+        EXPECT_EQ(h.latest[0].layout, keyboard::Layout::us);
+    }
 }
 
 TEST_F(ProgressStoreTest, BestScoresAreKeptPerLevelAndSkillLevel) {
@@ -283,8 +336,8 @@ TEST_F(ProgressStoreTest, EachDayHoldsTheSumsOfItsRecordsCounts) {
     } tables[] = {
         {"daily_characters",
          "SELECT r.program, substr(r.time, 1, 10), k.character, sum(k.came_up), "
-         "sum(k.typed_right) FROM records r JOIN characters k ON k.record_id = r.id "
-         "GROUP BY 1, 2, 3"},
+         "sum(k.typed_right), sum(k.timed), sum(k.time_ms) FROM records r "
+         "JOIN characters k ON k.record_id = r.id GROUP BY 1, 2, 3"},
         {"daily_wrong_keys",
          "SELECT r.program, substr(r.time, 1, 10), k.expected, k.typed, sum(k.times) "
          "FROM records r JOIN wrong_keys k ON k.record_id = r.id "
@@ -331,7 +384,7 @@ TEST_F(ProgressStoreTest, TheDatabaseIsCreatedPrivateInWalModeWithItsSchemaVersi
     Statement mode = connection->prepare("PRAGMA journal_mode");
     ASSERT_TRUE(mode.step());
     EXPECT_EQ(mode.text(0), "wal");
-    EXPECT_EQ(connection->query_number("SELECT version FROM schema_version"), 1);
+    EXPECT_EQ(connection->query_number("SELECT version FROM schema_version"), 2);
     EXPECT_EQ(connection->query_number("SELECT count(*) FROM schema_version"), 1);
 }
 
