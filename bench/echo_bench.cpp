@@ -87,13 +87,18 @@ void take_turns(EchoRuns& runs, const std::function<bool(EchoRun&)>& step) {
     }
 }
 
+// The first run's memory is filed as `memory_figure`, each other's under the
+// part of its figure name beyond the first's (".no_history", ".adapt").
 void store_and_stop(EchoRuns& runs, Samples& samples, const std::string& memory_figure) {
+    const std::size_t common = runs.empty() ? 0 : runs.front()->figure.size();
     for (const auto& run : runs) {
+        const std::string variant =
+            run->figure.size() > common ? run->figure.substr(common) : std::string();
         run->record.store(samples);
         for (const double ms : run->next_line_ms) {
             samples.add(run->figure + ".next_line", ms);
         }
-        record_memory_and_stop(run->session, samples, memory_figure);
+        record_memory_and_stop(run->session, samples, memory_figure + variant);
     }
 }
 

@@ -354,6 +354,8 @@ void add_memory(std::vector<Row>& rows) {
     rows.push_back({"C++ floor probe", memory_floor, "MB", 2, "", nullptr});
     rows.push_back({"quilldrift", "memory.quilldrift", "MB", 2, "max <= 12 MB", max_at_most(12),
                     "memory.%", memory_floor});
+    rows.push_back({"  recording off (echo scripts)", "memory.quilldrift.no_history", "MB", 2, "",
+                    nullptr, "", memory_floor});
     rows.push_back({"  resident after its races, sound device closed",
                     "memory.quilldrift.after_race", "MB", 2, "", nullptr, "", memory_floor});
     rows.push_back({"keyhaven", "memory.keyhaven", "MB", 2, "max <= 12 MB", max_at_most(12),
@@ -367,6 +369,10 @@ void add_memory(std::vector<Row>& rows) {
                     "memory.title.quilldrift.after_sound", "MB", 2, "", nullptr, "", memory_floor});
     rows.push_back({"keyhaven practising, no wrong key", "memory.keyhaven.practising", "MB", 2,
                     "max <= C++ floor + 0.5 MB", floor_plus(0.5), "memory.%", memory_floor});
+    rows.push_back({"  recording off", "memory.keyhaven.practising.no_history", "MB", 2, "",
+                    nullptr, "", memory_floor});
+    rows.push_back({"  with --adapt", "memory.keyhaven.practising.adapt", "MB", 2, "", nullptr, "",
+                    memory_floor});
 }
 
 void add_libraries(std::vector<Row>& rows) {
