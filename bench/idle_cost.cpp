@@ -73,10 +73,13 @@ void record_idle(Session& session, Duration length, Samples& samples, const std:
     samples.add(figure + ".main_wakeups", cost.main_thread_wakeups_per_second);
 }
 
-void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure) {
+void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure,
+                            Peak peak) {
     const long peak_kilobytes = peak_resident_kilobytes(session.process().pid());
     const ChildEnd end = session.process().stop();
-    const long kilobytes = std::max(peak_kilobytes, end.usage.ru_maxrss);
+    const long kilobytes = peak == Peak::whole_session
+                               ? std::max(peak_kilobytes, end.usage.ru_maxrss)
+                               : peak_kilobytes;
     if (kilobytes > 0) {
         samples.add(figure, static_cast<double>(kilobytes) / 1024.0);
     }

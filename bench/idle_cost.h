@@ -37,8 +37,13 @@ bool await_sound_device_closed(Session& session, Duration limit);
 // Files the program's resident set now, in megabytes, as `<figure>`.
 void record_resident(Session& session, Samples& samples, const std::string& figure);
 
+// Which peak: over the whole session, its end included (a record written
+// when the program is stopped), or until the stop.
+enum class Peak { whole_session, before_the_stop };
+
 // Files the program's peak resident set in megabytes as `<figure>` and
 // stops it.
-void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure);
+void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure,
+                            Peak peak = Peak::whole_session);
 
 }  // namespace bench
