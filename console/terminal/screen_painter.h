@@ -2,8 +2,8 @@
 // window, each cell as its code-page-437 glyph in its PC colours, the cursor
 // where the model has it and in its shape. Only the cells that changed since
 // the last paint are sent, those in the rendition in force first, through
-// the terminal output, in one write an update; while the window is smaller than the screen, a
-// message asking for a larger one takes its place.
+// the terminal output, in one write an update; while the window is smaller
+// than the screen, a message asking for a larger one takes its place.
 //
 // In 40-column mode each cell is two terminal cells wide, as on the PC: the
 // glyph and then a blank in the same colours, so that text stays readable

@@ -55,10 +55,11 @@ bool find_all(void* library, AlsaFunctions& alsa) {
 // server) on standard error, which is the terminal the program draws on.
 void drop_message(const char*, int, const char*, int, const char*, ...) {}
 
-// The library for one stream, unloaded with it: the plugins it loads for a
-// desktop's sound server bring some twenty libraries of their own, which
-// are given back while the speaker is quiet. Its cache of configuration
-// and plugins goes first, or the plugins would stay loaded.
+// The library for one stream, unloaded with it: it and its plugins are
+// given back while the speaker is quiet. Its cache of configuration and
+// plugins goes first, or the plugins would stay loaded. (The libraries a
+// plugin brings stay where they will not be unloaded: libpulse and what it
+// links, for a desktop's sound server.)
 class AlsaLibrary {
   public:
     // Nothing when the library is missing or lacks one of the functions.
