@@ -11,12 +11,9 @@
 
 namespace bench {
 
-// Spawn to first output byte and to the first complete title frame.
+// Spawn to first output byte and to the first complete title frame of the
+// programs, the floor probes, a bare program and the peers, round by round.
 void bench_start_up(const Settings& settings, Samples& samples);
-// One spawn of `command`, filed as `<figure>.first_byte` and
-// `<figure>.first_frame`; the peers' start-up is timed with it too.
-void time_start_up(const Command& command, const ScreenTest& first_frame, Samples& samples,
-                   const std::string& figure);
 
 // Key to echo, CPU and bytes per key, each beside a bare echo measured
 // just before it.
@@ -52,8 +49,8 @@ void bench_class_report(const Settings& settings, Samples& samples);
 // with the delivered file, filed as a note.
 void bench_keyhaven_large_file(const Settings& settings, Samples& samples);
 
-// The peers gtypist and typespeed, when installed: start-up, echo, idle
-// cost and memory, filed under their names.
+// The peers gtypist and typespeed, when installed: echo, idle cost and
+// memory, filed under their names.
 void bench_peers(const Settings& settings, Samples& samples);
 
 // quilldrift's peak resident set through its title, and the old build's.
@@ -61,9 +58,8 @@ void bench_title_memory(const Settings& settings, Samples& samples);
 // The shared libraries of the programs, the old build and the peers.
 void bench_libraries(const Settings& settings, Samples& samples);
 
-// References: a bare program's start-up, and the step ratios of a bare
-// 20 ms timer observed as the races are (filed as `figure`).
-void bench_reference_start_up(const Settings& settings, Samples& samples);
+// The reference of the pace: the step ratios of a bare 20 ms timer
+// observed as the races are (filed as `figure`).
 void bench_reference_timer(const Settings& settings, Samples& samples, const std::string& figure);
 
 }  // namespace bench

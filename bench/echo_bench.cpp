@@ -87,13 +87,19 @@ void take_turns(EchoRuns& runs, const std::function<bool(EchoRun&)>& step) {
     }
 }
 
-void store_and_stop(EchoRuns& runs, Samples& samples, const std::string& memory_figure) {
+// The first run's memory is filed as `memory_figure`, each other's under the
+// part of its figure name beyond the first's (".no_history", ".adapt").
+void store_and_stop(EchoRuns& runs, Samples& samples, const std::string& memory_figure,
+                    Peak peak = Peak::whole_session) {
+    const std::size_t common = runs.empty() ? 0 : runs.front()->figure.size();
     for (const auto& run : runs) {
+        const std::string variant =
+            run->figure.size() > common ? run->figure.substr(common) : std::string();
         run->record.store(samples);
         for (const double ms : run->next_line_ms) {
             samples.add(run->figure + ".next_line", ms);
         }
-        record_memory_and_stop(run->session, samples, memory_figure);
+        record_memory_and_stop(run->session, samples, memory_figure + variant, peak);
     }
 }
 
@@ -295,8 +301,9 @@ void bench_echo_keyhaven(const Settings& settings, Samples& samples) {
         type_practice_line(run);
         return true;
     });
-    // Practice typed without a wrong key: no beep, so no sound library.
-    store_and_stop(runs, samples, "memory.keyhaven.practising");
+    // Practice typed without a wrong key: no beep, so no sound library. The
+    // peak is read before the stop, which writes the session's record.
+    store_and_stop(runs, samples, "memory.keyhaven.practising", Peak::before_the_stop);
 }
 
 }  // namespace bench

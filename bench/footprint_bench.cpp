@@ -1,7 +1,8 @@
 // What the programs take of the machine beyond their time: the peak
 // resident set of quilldrift through its title, whose tunes load the sound
 // library and play on whatever sound server the run has (beside quilldrift
-// of the old build, in the same run), and the shared libraries each program
+// of the old build, in the same run, and quilldrift with --quiet), its
+// resident set once the sound device has closed, and the shared libraries each program
 // and peer loads at start (ldd's entries).
 #include <cstdio>
 
@@ -18,11 +19,19 @@ using std::chrono::seconds;
 // The title tune and the subtitle tune last 9.5 s from the start; the start
 // prompt comes after about 4.5 s.
 constexpr auto tunes_after_prompt = seconds(6);
+// The device closes 2 s after the last tune.
+constexpr auto sound_close_limit = seconds(5);
 
+// The tunes past, the resident set once the sound device has closed (what
+// the sound stack gives back when it closes: a reference beside the figure
+// with --quiet), then the peak.
 void title_memory(const Command& command, Samples& samples, const std::string& figure) {
     Session session(command);
     reach_start_prompt(session);
     session.pump_for(tunes_after_prompt);
+    if (await_sound_device_closed(session, sound_close_limit)) {
+        record_resident(session, samples, figure + ".after_sound");
+    }
     record_memory_and_stop(session, samples, figure);
 }
 
@@ -54,6 +63,7 @@ void record_libraries(const std::filesystem::path& program, Samples& samples,
 
 void bench_title_memory(const Settings& settings, Samples& samples) {
     title_memory(quilldrift_command(settings), samples, "memory.title.quilldrift");
+    title_memory(quiet_quilldrift_command(settings), samples, "memory.title.quiet");
     if (const auto old = old_quilldrift_command(settings)) {
         title_memory(*old, samples, "memory.title.old");
     }

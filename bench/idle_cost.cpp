@@ -13,9 +13,33 @@ namespace {
 // being queued) pass before the window opens.
 constexpr auto settle_time = std::chrono::milliseconds(500);
 
+// The title tunes play for 9.5 s and the device closes 2 s after.
+constexpr auto sound_limit = std::chrono::seconds(15);
+constexpr auto sound_check = std::chrono::milliseconds(50);
+
 }  // namespace
 
-IdleCost measure_idle(Session& session, Duration length) {
+bool await_sound_device_closed(Session& session, Duration limit) {
+    const TimePoint give_up = BenchClock::now() + limit;
+    while (holds_sound_device(session.process().pid())) {
+        if (BenchClock::now() >= give_up) {
+            return false;
+        }
+        session.pump_for(sound_check);
+    }
+    return true;
+}
+
+void record_resident(Session& session, Samples& samples, const std::string& figure) {
+    if (const long kilobytes = resident_kilobytes(session.process().pid()); kilobytes > 0) {
+        samples.add(figure, static_cast<double>(kilobytes) / 1024.0);
+    }
+}
+
+IdleCost measure_idle(Session& session, Duration length, Opening opening) {
+    if (opening == Opening::after_the_sound && !await_sound_device_closed(session, sound_limit)) {
+        throw ScriptError("the sound device stayed open");
+    }
     session.pump_for(settle_time);
     const pid_t pid = session.process().pid();
     const ProcessSample before = sample_process(pid);
@@ -40,18 +64,22 @@ IdleCost measure_idle(Session& session, Duration length) {
     return cost;
 }
 
-void record_idle(Session& session, Duration length, Samples& samples, const std::string& figure) {
-    const IdleCost cost = measure_idle(session, length);
+void record_idle(Session& session, Duration length, Samples& samples, const std::string& figure,
+                 Opening opening) {
+    const IdleCost cost = measure_idle(session, length, opening);
     samples.add(figure + ".cpu", cost.cpu_percent);
     samples.add(figure + ".wakeups", cost.wakeups_per_second);
     samples.add(figure + ".main_cpu", cost.main_thread_cpu_percent);
     samples.add(figure + ".main_wakeups", cost.main_thread_wakeups_per_second);
 }
 
-void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure) {
+void record_memory_and_stop(Session& session, Samples& samples, const std::string& figure,
+                            Peak peak) {
     const long peak_kilobytes = peak_resident_kilobytes(session.process().pid());
     const ChildEnd end = session.process().stop();
-    const long kilobytes = std::max(peak_kilobytes, end.usage.ru_maxrss);
+    const long kilobytes = peak == Peak::whole_session
+                               ? std::max(peak_kilobytes, end.usage.ru_maxrss)
+                               : peak_kilobytes;
     if (kilobytes > 0) {
         samples.add(figure, static_cast<double>(kilobytes) / 1024.0);
     }

@@ -42,6 +42,7 @@ void run_script(const NamedScript& script, const Settings& settings, Samples& sa
     if (!selected(script, settings)) {
         return;
     }
+    set_current_run(run);
     try {
         script.script(settings, samples);
     } catch (const std::exception& error) {
@@ -84,8 +85,8 @@ class SideBySide {
 // Scripts that time single keys or single fall steps need the machine to
 // themselves, but for programs that sleep.
 void run_one_by_one(const std::vector<NamedScript>& scripts, const Settings& settings,
-                    Samples& samples) {
-    for (int run = 1; run <= settings.runs; ++run) {
+                    Samples& samples, int runs) {
+    for (int run = 1; run <= runs; ++run) {
         for (const NamedScript& script : scripts) {
             if (selected(script, settings)) {
                 progress("run " + std::to_string(run) + ": " + script.name);
@@ -116,18 +117,20 @@ void loaded_reference_timer(const Settings& settings, Samples& samples) {
 }
 
 void run_all(const Settings& settings, Samples& samples) {
-    run_one_by_one({{"libraries", bench_libraries},
-                    {"start-up", bench_start_up},
-                    {"echo in the keystroke check", bench_echo_keystroke_check},
+    run_one_by_one({{"libraries", bench_libraries}, {"start-up", bench_start_up}}, settings,
+                   samples, settings.runs);
+    // Their targets are judged on the median of the runs' figures.
+    run_one_by_one({{"echo in the keystroke check", bench_echo_keystroke_check},
                     {"echo in the word race", bench_echo_word_race},
                     {"echo in keyhaven", bench_echo_keyhaven},
-                    {"progress report", bench_progress_report},
+                    {"echo in the old build", bench_old_echo}},
+                   settings, samples, settings.echo_runs);
+    run_one_by_one({{"progress report", bench_progress_report},
                     {"class report", bench_class_report},
                     {"keyhaven memory with a 1 GB file", bench_keyhaven_large_file},
-                    {"echo in the old build", bench_old_echo},
                     {"peers", bench_peers},
                     {"title memory", bench_title_memory}},
-                   settings, samples);
+                   settings, samples, settings.runs);
     progress("waits, whole races and Beginning pace, all runs side by side; meanwhile:");
     {
         // These programs sleep nearly all the time and spin nothing.
@@ -138,7 +141,7 @@ void run_all(const Settings& settings, Samples& samples) {
         run_one_by_one({{"Advanced pace", bench_pace_advanced},
                         {"Advanced pace without recording", bench_pace_advanced_without_recording},
                         {"reference timer", quiet_reference_timer}},
-                       settings, samples);
+                       settings, samples, settings.runs);
     }
     if (selected({"pace under load", nullptr}, settings)) {
         progress("pace with every core busy (" + std::to_string(core_count()) + " load processes)");

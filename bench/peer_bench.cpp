@@ -1,6 +1,7 @@
 // The peers: gtypist and typespeed, the terminal typing tutors Debian
 // ships, measured the way the programs are and only from outside (their
-// screens, /proc and wait4()). gtypist runs a drill of the benchmark's own:
+// screens, /proc and wait4()); their start-ups are timed in the start-up
+// rounds, beside the programs'. gtypist runs a drill of the benchmark's own:
 // a line on rows 4, 6, ... is typed on the row beneath it. typespeed runs
 // its game, whose typed word shows on row 24 from column 3, while words
 // move over rows 1 to 22.
@@ -11,55 +12,40 @@
 #include "bench/benches.h"
 #include "bench/echo_probe.h"
 #include "bench/idle_cost.h"
+#include "bench/peers.h"
 #include "bench/routes.h"
 
 namespace bench {
+
+DrillFile::DrillFile()
+    : m_path(std::filesystem::temp_directory_path() /
+             ("pty-bench-drill-" + std::to_string(::getpid()) + ".typ")) {
+    std::ofstream file(m_path);
+    file << "*:START\nD:" << drill_line << "\n";
+    for (int line = 2; line <= drill_lines; ++line) {
+        file << " :" << drill_line << "\n";
+    }
+    file << "X:\n";
+}
+
+DrillFile::~DrillFile() {
+    std::error_code ignored;
+    std::filesystem::remove(m_path, ignored);
+}
+
+bool gtypist_first_frame(const TerminalModel& screen) {
+    return screen.row_contains(4, drill_line.substr(0, 20)) && screen.row_contains(25, "Drill");
+}
+
+bool typespeed_first_frame(const TerminalModel& screen) {
+    return screen.contains("Typespeed comes with ABSOLUTELY NO WARRANTY");
+}
 
 namespace {
 
 using std::chrono::seconds;
 
 constexpr auto page_limit = seconds(10);
-constexpr int drill_lines = 6;
-constexpr std::string_view drill_line =
-    "asdf jkl; fjdk slal ghgh asdf jkl; fjdk slal ghgh asdf jkl; fjdk slal";
-
-// A drill file of gtypist's script format in the temporary folder, gone
-// with the object.
-class DrillFile {
-  public:
-    DrillFile()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("pty-bench-drill-" + std::to_string(::getpid()) + ".typ")) {
-        std::ofstream file(m_path);
-        file << "*:START\nD:" << drill_line << "\n";
-        for (int line = 2; line <= drill_lines; ++line) {
-            file << " :" << drill_line << "\n";
-        }
-        file << "X:\n";
-    }
-    ~DrillFile() {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-    }
-    DrillFile(const DrillFile&) = delete;
-    DrillFile& operator=(const DrillFile&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-  private:
-    std::filesystem::path m_path;
-};
-
-bool gtypist_first_frame(const TerminalModel& screen) {
-    return screen.row_contains(4, drill_line.substr(0, 20)) && screen.row_contains(25, "Drill");
-}
-
-// typespeed shows its copyright for a second before its menu: that page is
-// its first frame.
-bool typespeed_first_frame(const TerminalModel& screen) {
-    return screen.contains("Typespeed comes with ABSOLUTELY NO WARRANTY");
-}
 
 bool typespeed_menu(const TerminalModel& screen) {
     return screen.contains("Choose:") && screen.contains("7. Quit");
@@ -95,13 +81,10 @@ void bench_gtypist(const Settings& settings, Samples& samples) {
     if (!command) {
         return;
     }
-    for (int i = 0; i < settings.start_ups; ++i) {
-        time_start_up(*command, gtypist_first_frame, samples, "startup.gtypist");
-    }
     {
         Session session(*command);
         session.expect(gtypist_first_frame, page_limit, "gtypist's drill");
-        record_idle(session, settings.idle_length, samples, "idle.gtypist");
+        record_idle(session, settings.idle_length, samples, "idle.gtypist", Opening::at_once);
         session.process().stop();
     }
     // Six lines hold more keys than a run measures; a drill that ends
@@ -144,16 +127,13 @@ void bench_typespeed(const Settings& settings, Samples& samples) {
     if (!command) {
         return;
     }
-    for (int i = 0; i < settings.start_ups; ++i) {
-        time_start_up(*command, typespeed_first_frame, samples, "startup.typespeed");
-    }
     Session session(*command);
     session.expect(typespeed_menu, page_limit, "typespeed's menu");
     type_unmeasured(session, "1");
     session.expect(shows("Choose a word list"), page_limit, "typespeed's word lists");
     type_unmeasured(session, keys::enter);
     session.expect(row_shows(24, ">"), page_limit, "typespeed's game");
-    record_idle(session, settings.idle_length, samples, "idle.typespeed");
+    record_idle(session, settings.idle_length, samples, "idle.typespeed", Opening::at_once);
     EchoRecord record(settings, "echo.typespeed");
     while (!record.full() && !session.process().hung_up()) {
         type_into_game(session, record);

@@ -1,4 +1,4 @@
-// Reading a process's CPU time, wakeups and peak memory from /proc.
+// Reading a process's CPU time, wakeups, memory and sound device from /proc.
 #include "bench/process_stats.h"
 
 #include <algorithm>
@@ -67,6 +67,25 @@ ThreadCounts counted_since(const ProcessSample& before, const ProcessSample& aft
 
 long peak_resident_kilobytes(pid_t pid) {
     return status_field("/proc/" + std::to_string(pid) + "/status", "VmHWM");
+}
+
+long resident_kilobytes(pid_t pid) {
+    return status_field("/proc/" + std::to_string(pid) + "/status", "VmRSS");
+}
+
+// ALSA's hardware devices, or a socket: the programs hold no socket but
+// the sound server's.
+bool holds_sound_device(pid_t pid) {
+    std::error_code error;
+    const std::filesystem::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(descriptor, unreadable).string();
+        if (target.starts_with("socket:") || target.starts_with("/dev/snd/")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace bench

@@ -1,7 +1,7 @@
 // What the kernel counts for a running program, read from /proc: the CPU
 // time of all its threads (to the nanosecond, from schedstat), their
-// voluntary context switches (each one a sleep, so a wakeup) and the peak
-// resident set.
+// voluntary context switches (each one a sleep, so a wakeup), the resident
+// set and whether a sound device is open.
 #pragma once
 
 #include <sys/types.h>
@@ -33,5 +33,11 @@ ThreadCounts counted_since(const ProcessSample& before, const ProcessSample& aft
 
 // VmHWM in kilobytes, or 0 when it cannot be read.
 long peak_resident_kilobytes(pid_t pid);
+// VmRSS, the resident set now, in kilobytes, or 0.
+long resident_kilobytes(pid_t pid);
+
+// Whether the process has a sound device open: a descriptor of ALSA's
+// devices or a socket (to the sound server).
+bool holds_sound_device(pid_t pid);
 
 }  // namespace bench

@@ -1,8 +1,6 @@
-// References measured the same way as the programs, so the table shows
-// what the machine and the measuring itself cost: the start-up of a bare
-// program (/bin/echo) and of the probes linked with the programs'
-// libraries, and a bare timer that writes one byte on a fixed
-// schedule of 20 ms steps, slept in ppoll() as the game's poll windows
+// A reference measured the same way as the programs, so the table shows
+// what the machine and the measuring itself cost: a bare timer that writes
+// one byte on a fixed schedule of 20 ms steps, slept in ppoll() as the game's poll windows
 // are: its step ratios are the floor under the races' pace figures.
 #include "bench/reference.h"
 
@@ -71,28 +69,6 @@ void bench_reference_timer(const Settings& settings, Samples& samples, const std
     }
     samples.add_all(figure, ratios);
     session.process().stop();
-}
-
-namespace {
-
-void time_first_byte(const std::filesystem::path& program, const Settings& settings,
-                     Samples& samples, const std::string& figure) {
-    Session session(
-        Command{{program.string(), "Q"}, std::filesystem::absolute(settings.build), {}});
-    session.expect(shows("Q"), std::chrono::seconds(5), program.filename().string() + " output");
-    samples.add(figure,
-                milliseconds_between(session.process().spawned_at(), *session.first_byte_at()));
-    session.process().stop();
-}
-
-}  // namespace
-
-// The probe lies beside pty_bench in the build folder.
-void bench_reference_start_up(const Settings& settings, Samples& samples) {
-    const std::filesystem::path here =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    time_first_byte("/bin/echo", settings, samples, "startup.bare.first_byte");
-    time_first_byte(here / "probe_ncurses", settings, samples, "startup.ncurses.first_byte");
 }
 
 }  // namespace bench

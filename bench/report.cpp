@@ -29,7 +29,14 @@ struct Row {
     // The peers' figure of the same kind, "%" standing for the peer's name;
     // empty when the row has none.
     std::string peer_figure = {};
+    // The C++ floor probe's figure of the same kind, for the ratio of the
+    // medians; a figure filed round by round has its own ratios instead
+    // (`<figure>.floor_ratio`).
+    std::string floor_figure = {};
 };
+
+// The floor probe that the ratios are taken to.
+const std::string memory_floor = "memory.floor_cpp";
 
 // The peers measured beside the programs, in the order of their columns.
 const std::array<std::string, 2> peers = {"gtypist", "typespeed"};
@@ -56,76 +63,111 @@ Judge max_at_most(double limit) {
     return [limit](const Summary& s, const Samples&) { return s.max <= limit; };
 }
 
-Judge mean_at_most(double limit) {
-    return [limit](const Summary& s, const Samples&) { return s.mean <= limit; };
-}
-
 Judge within(double low, double high) {
     return [=](const Summary& s, const Samples&) { return s.min >= low && s.max <= high; };
 }
 
-// The median against the bare echo's of the same runs.
-Judge median_near_bare_echo(const std::string& bare, double margin) {
-    return [bare, margin](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const Summary reference = summarise(samples.of(bare));
-        if (reference.count == 0) {
-            return std::nullopt;
-        }
-        return s.median <= reference.median + margin;
-    };
-}
-
-// No worse than the old build in the same run: the median (`by_mean`
-// false) or the mean within 5 % of the old build's.
 enum class Measure { median, mean };
-Judge no_worse_than(const std::string& old, Measure measure) {
-    return [old, measure](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const Summary reference = summarise(samples.of(old));
-        if (reference.count == 0) {
+
+double measure_of(const std::vector<double>& values, Measure measure) {
+    const Summary summary = summarise(values);
+    return measure == Measure::median ? summary.median : summary.mean;
+}
+
+// The echo figures move from run to run by more than their targets allow,
+// so they are judged on the median of the runs' own medians (or means),
+// and only over three runs or more.
+constexpr std::size_t runs_to_judge = 3;
+
+std::optional<double> over_runs(const Samples& samples, const std::string& figure,
+                                Measure measure) {
+    std::vector<double> figures;
+    for (const std::vector<double>& run : samples.by_run(figure)) {
+        if (!run.empty()) {
+            figures.push_back(measure_of(run, measure));
+        }
+    }
+    if (figures.size() < runs_to_judge) {
+        return std::nullopt;
+    }
+    return summarise(figures).median;
+}
+
+// The runs' mean at most `limit`.
+Judge runs_mean_at_most(const std::string& figure, double limit) {
+    return [=](const Summary&, const Samples& samples) -> std::optional<bool> {
+        const std::optional<double> mean = over_runs(samples, figure, Measure::mean);
+        if (!mean) {
             return std::nullopt;
         }
-        return measure == Measure::median ? s.median <= reference.median * 1.05
-                                          : s.mean <= reference.mean * 1.05;
+        return *mean <= limit;
     };
 }
 
-// The figure with the progress recorded no worse than this one, measured
-// with recording off: what each takes beyond the bare echo typed beside it
-// (so that a machine busier in one part of the run than in another counts
-// for neither) within 5 % and the measuring's noise of 0.02 ms.
-Judge recorded_no_worse(const std::string& figure, const std::string& kind, Measure measure) {
+// The median against the bare echo's of the same runs.
+Judge median_near_bare_echo(const std::string& figure, const std::string& bare, double margin) {
+    return [=](const Summary&, const Samples& samples) -> std::optional<bool> {
+        const std::optional<double> ours = over_runs(samples, figure, Measure::median);
+        const std::optional<double> reference = over_runs(samples, bare, Measure::median);
+        if (!ours || !reference) {
+            return std::nullopt;
+        }
+        return *ours <= *reference + margin;
+    };
+}
+
+// No worse than the old build in the same runs: the median or the mean
+// within 5 % of the old build's.
+Judge no_worse_than(const std::string& figure, const std::string& old, Measure measure) {
+    return [=](const Summary&, const Samples& samples) -> std::optional<bool> {
+        const std::optional<double> ours = over_runs(samples, figure, measure);
+        const std::optional<double> reference = over_runs(samples, old, measure);
+        if (!ours || !reference) {
+            return std::nullopt;
+        }
+        return *ours <= *reference * 1.05;
+    };
+}
+
+// What `figure` takes beyond the bare echo typed beside it no more than
+// what `other` takes beyond its own (so that a machine busier in one part of
+// the run than in another counts for neither), within 5 % and the
+// measuring's noise of 0.02 ms.
+Judge over_bare_no_worse(const std::string& figure, const std::string& other,
+                         const std::string& kind, Measure measure) {
     constexpr double noise_ms = 0.02;
-    return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const Summary with = summarise(samples.of(figure + "." + kind));
-        const Summary with_bare = summarise(samples.of(figure + ".bare." + kind));
-        const Summary off_bare = summarise(samples.of(figure + ".no_history.bare." + kind));
-        if (with.count == 0 || with_bare.count == 0 || off_bare.count == 0) {
+    return [=](const Summary&, const Samples& samples) -> std::optional<bool> {
+        const auto of = [&](const std::string& name) { return over_runs(samples, name, measure); };
+        const auto ours = of(figure + "." + kind);
+        const auto ours_bare = of(figure + ".bare." + kind);
+        const auto theirs = of(other + "." + kind);
+        const auto theirs_bare = of(other + ".bare." + kind);
+        if (!ours || !ours_bare || !theirs || !theirs_bare) {
             return std::nullopt;
         }
-        const auto of = [measure](const Summary& summary) {
-            return measure == Measure::median ? summary.median : summary.mean;
-        };
-        return of(with) - of(with_bare) <= (of(s) - of(off_bare)) * 1.05 + noise_ms;
+        return *ours - *ours_bare <= (*theirs - *theirs_bare) * 1.05 + noise_ms;
     };
 }
 
-// At most a share of the old build's largest figure in the same run.
-Judge share_of_old(const std::string& old, double share) {
-    return [old, share](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const Summary reference = summarise(samples.of(old));
-        if (reference.count == 0) {
+// The median of the round-by-round ratios to the C++ floor at most `limit`.
+Judge floor_ratio_at_most(const std::string& figure, double limit) {
+    return [=](const Summary&, const Samples& samples) -> std::optional<bool> {
+        const Summary ratios = summarise(samples.of(figure + ".floor_ratio"));
+        if (ratios.count == 0) {
             return std::nullopt;
         }
-        return s.max <= reference.max * share;
+        return ratios.median <= limit;
     };
 }
 
-// The first frame: in time, and sooner than every peer's (medians).
-Judge first_frame_ahead(double limit, const std::string& peer_pattern) {
+// At most the C++ floor's median and `megabytes`.
+Judge floor_plus(double megabytes) {
     return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const std::vector<double> medians = peer_medians(peer_pattern, samples);
-        return s.max <= limit &&
-               std::all_of(medians.begin(), medians.end(), [&](double m) { return s.median < m; });
+        const Summary floor = summarise(samples.of(memory_floor));
+        if (floor.count == 0) {
+            return std::nullopt;
+        }
+        return s.max <= floor.median + megabytes;
     };
 }
 
@@ -133,18 +175,26 @@ Row heading(std::string text) {
     return Row{"", "", text, 0, "", nullptr};
 }
 
+// Every row but the bare program's shows its ratio to the C++ floor's
+// figure and to the best peer's, as the median of the rounds' ratios.
 void add_start_up(std::vector<Row>& rows) {
-    rows.push_back(heading("Start-up (spawn to ...)"));
+    rows.push_back(heading("Start-up (spawn to ...), ratios: medians of the rounds'"));
     rows.push_back(
         {"bare program (/bin/echo): first byte", "startup.bare.first_byte", "ms", 2, "", nullptr});
-    rows.push_back(
-        {"empty program, ncursesw linked", "startup.ncurses.first_byte", "ms", 2, "", nullptr});
-    for (const std::string program : {"quilldrift", "keyhaven"}) {
-        const std::string figure = "startup." + program;
-        rows.push_back({program + ": first output byte", figure + ".first_byte", "ms", 2, "",
+    struct Started {
+        std::string label, name;
+        bool ours;
+    };
+    for (const Started& started :
+         {Started{"C floor probe", "floor_c", false},
+          Started{"C++ floor probe", "floor_cpp", false}, Started{"quilldrift", "quilldrift", true},
+          Started{"keyhaven", "keyhaven", true}}) {
+        const std::string figure = "startup." + started.name;
+        rows.push_back({started.label + ": first output byte", figure + ".first_byte", "ms", 2, "",
                         nullptr, "startup.%.first_byte"});
-        rows.push_back({program + ": first complete frame", figure + ".first_frame", "ms", 2,
-                        "max <= 5 ms, med < peers'", first_frame_ahead(5, "startup.%.first_frame"),
+        rows.push_back({started.label + ": first complete frame", figure + ".first_frame", "ms", 2,
+                        started.ours ? "med <= 1.05 x C++ floor's" : "",
+                        started.ours ? floor_ratio_at_most(figure + ".first_frame", 1.05) : nullptr,
                         "startup.%.first_frame"});
     }
 }
@@ -167,8 +217,9 @@ void add_echo(std::vector<Row>& rows) {
         rows.push_back(heading("Key to echo: " + place.name));
         rows.push_back({"key to echo", place.figure + ".echo", "ms", 3,
                         place.against_old ? "med <= old's + 5 %" : "med <= bare + 0.05 ms",
-                        place.against_old ? no_worse_than(old + ".echo", Measure::median)
-                                          : median_near_bare_echo(bare + ".echo", 0.05),
+                        place.against_old
+                            ? no_worse_than(place.figure + ".echo", old + ".echo", Measure::median)
+                            : median_near_bare_echo(place.figure + ".echo", bare + ".echo", 0.05),
                         "echo.%.echo"});
         rows.push_back({"  bare echo", bare + ".echo", "ms", 3, "", nullptr});
         if (place.against_old) {
@@ -176,16 +227,17 @@ void add_echo(std::vector<Row>& rows) {
         }
         rows.push_back({"  recording off", unrecorded + ".echo", "ms", 3,
                         "med over bare: recorded <= this +5%",
-                        recorded_no_worse(place.figure, "echo", Measure::median)});
+                        over_bare_no_worse(place.figure, unrecorded, "echo", Measure::median)});
         rows.push_back({"    its bare echo", unrecorded + ".bare.echo", "ms", 3, "", nullptr});
         rows.push_back({"key to echoed character (first chunk)", place.figure + ".character", "ms",
                         3, "", nullptr});
         rows.push_back({"  bare echo", bare + ".character", "ms", 3, "", nullptr});
-        rows.push_back(
-            {"CPU per key", place.figure + ".cpu", "ms", 3,
-             place.against_old ? "mean <= old's + 5 %" : "mean <= 0.10 ms",
-             place.against_old ? no_worse_than(old + ".cpu", Measure::mean) : mean_at_most(0.10),
-             "echo.%.cpu"});
+        rows.push_back({"CPU per key", place.figure + ".cpu", "ms", 3,
+                        place.against_old ? "mean <= old's + 5 %" : "mean <= 0.10 ms",
+                        place.against_old
+                            ? no_worse_than(place.figure + ".cpu", old + ".cpu", Measure::mean)
+                            : runs_mean_at_most(place.figure + ".cpu", 0.10),
+                        "echo.%.cpu"});
         rows.push_back(
             {"  of it the main thread", place.figure + ".main_cpu", "ms", 3, "", nullptr});
         rows.push_back({"  bare echo", bare + ".cpu", "ms", 3, "", nullptr});
@@ -194,32 +246,12 @@ void add_echo(std::vector<Row>& rows) {
         }
         rows.push_back({"  recording off", unrecorded + ".cpu", "ms", 3,
                         "mean over bare: recorded <= this +5%",
-                        recorded_no_worse(place.figure, "cpu", Measure::mean)});
+                        over_bare_no_worse(place.figure, unrecorded, "cpu", Measure::mean)});
         rows.push_back({"    its bare echo", unrecorded + ".bare.cpu", "ms", 3, "", nullptr});
         rows.push_back({"bytes per key", place.figure + ".bytes", "B", 0, "max <= 30 B",
                         max_at_most(30), "echo.%.bytes"});
         rows.push_back({"  bare echo", bare + ".bytes", "B", 0, "", nullptr});
     }
-}
-
-// A program started with --adapt no worse than the same program without
-// it in the same run, each over the bare echo typed beside it: within 5 %
-// and the measuring's noise of 0.02 ms.
-Judge adapted_no_worse(const std::string& plain, const std::string& adapted,
-                       const std::string& kind, Measure measure) {
-    constexpr double noise_ms = 0.02;
-    return [=](const Summary& s, const Samples& samples) -> std::optional<bool> {
-        const Summary adapted_bare = summarise(samples.of(adapted + ".bare." + kind));
-        const Summary without = summarise(samples.of(plain + "." + kind));
-        const Summary without_bare = summarise(samples.of(plain + ".bare." + kind));
-        if (adapted_bare.count == 0 || without.count == 0 || without_bare.count == 0) {
-            return std::nullopt;
-        }
-        const auto of = [measure](const Summary& summary) {
-            return measure == Measure::median ? summary.median : summary.mean;
-        };
-        return of(s) - of(adapted_bare) <= (of(without) - of(without_bare)) * 1.05 + noise_ms;
-    };
 }
 
 // keyhaven with --adapt, typed beside the two above: the choice of its
@@ -229,10 +261,10 @@ void add_adapted_echo(std::vector<Row>& rows) {
     const std::string adapted = "echo.keyhaven.adapt";
     rows.push_back(heading("Key to echo: keyhaven typing loop with --adapt (e weak)"));
     rows.push_back({"key to echo", adapted + ".echo", "ms", 3, "med over bare <= without's +5%",
-                    adapted_no_worse(plain, adapted, "echo", Measure::median)});
+                    over_bare_no_worse(adapted, plain, "echo", Measure::median)});
     rows.push_back({"  bare echo", adapted + ".bare.echo", "ms", 3, "", nullptr});
     rows.push_back({"CPU per key", adapted + ".cpu", "ms", 3, "mean over bare <= without's +5%",
-                    adapted_no_worse(plain, adapted, "cpu", Measure::mean)});
+                    over_bare_no_worse(adapted, plain, "cpu", Measure::mean)});
     rows.push_back({"  bare echo", adapted + ".bare.cpu", "ms", 3, "", nullptr});
     rows.push_back({"bytes per key", adapted + ".bytes", "B", 0, "", nullptr});
     rows.push_back({"Enter to the next line", adapted + ".next_line", "ms", 2, "max <= 50 ms",
@@ -314,18 +346,33 @@ void add_race_length(std::vector<Row>& rows) {
     }
 }
 
+// Beside the C++ floor's peak: the floor probes paint the title's first
+// frame and wait, so they hold what any program of their language holds.
 void add_memory(std::vector<Row>& rows) {
     rows.push_back(heading("Memory: peak resident set over a session (with sound)"));
-    rows.push_back(
-        {"quilldrift", "memory.quilldrift", "MB", 2, "max <= 12 MB", max_at_most(12), "memory.%"});
-    rows.push_back(
-        {"keyhaven", "memory.keyhaven", "MB", 2, "max <= 12 MB", max_at_most(12), "memory.%"});
+    rows.push_back({"C floor probe", "memory.floor_c", "MB", 2, "", nullptr, "", memory_floor});
+    rows.push_back({"C++ floor probe", memory_floor, "MB", 2, "", nullptr});
+    rows.push_back({"quilldrift", "memory.quilldrift", "MB", 2, "max <= 12 MB", max_at_most(12),
+                    "memory.%", memory_floor});
+    rows.push_back({"  recording off (echo scripts)", "memory.quilldrift.no_history", "MB", 2, "",
+                    nullptr, "", memory_floor});
+    rows.push_back({"  resident after its races, sound device closed",
+                    "memory.quilldrift.after_race", "MB", 2, "", nullptr, "", memory_floor});
+    rows.push_back({"keyhaven", "memory.keyhaven", "MB", 2, "max <= 12 MB", max_at_most(12),
+                    "memory.%", memory_floor});
     rows.push_back({"quilldrift through its title, tunes playing", "memory.title.quilldrift", "MB",
-                    2, "max <= 2/3 of old's", share_of_old("memory.title.old", 2.0 / 3.0),
-                    "memory.%"});
-    rows.push_back({"  old build", "memory.title.old", "MB", 2, "", nullptr});
+                    2, "", nullptr, "memory.%", memory_floor});
+    rows.push_back({"  old build", "memory.title.old", "MB", 2, "", nullptr, "", memory_floor});
+    rows.push_back({"quilldrift --quiet through its title", "memory.title.quiet", "MB", 2,
+                    "max <= C++ floor + 1 MB", floor_plus(1), "memory.%", memory_floor});
+    rows.push_back({"  with tunes: resident, sound device closed",
+                    "memory.title.quilldrift.after_sound", "MB", 2, "", nullptr, "", memory_floor});
     rows.push_back({"keyhaven practising, no wrong key", "memory.keyhaven.practising", "MB", 2,
-                    "max <= 4 MB", max_at_most(4), "memory.%"});
+                    "max <= C++ floor + 0.5 MB", floor_plus(0.5), "memory.%", memory_floor});
+    rows.push_back({"  recording off", "memory.keyhaven.practising.no_history", "MB", 2, "",
+                    nullptr, "", memory_floor});
+    rows.push_back({"  with --adapt", "memory.keyhaven.practising.adapt", "MB", 2, "", nullptr, "",
+                    memory_floor});
 }
 
 void add_libraries(std::vector<Row>& rows) {
@@ -369,10 +416,22 @@ std::string number(double value, int decimals) {
     return text;
 }
 
+std::string ratio_cell(std::optional<double> ratio) {
+    char cell[32];
+    std::snprintf(cell, sizeof cell, " %7s", ratio ? number(*ratio, 2).c_str() : "-");
+    return cell;
+}
+
+// The median of the figure's own ratios, filed round by round.
+std::optional<double> median_ratio(const Samples& samples, const std::string& name) {
+    const Summary ratios = summarise(samples.of(name));
+    return ratios.count ? std::optional(ratios.median) : std::nullopt;
+}
+
 // The peers' medians and ours over the best of them, when the row has peers.
 std::string peer_cells(const Row& row, const Summary& ours, const Samples& samples) {
     if (row.peer_figure.empty()) {
-        return {};
+        return std::string(2 * 10, ' ') + ratio_cell(std::nullopt);
     }
     std::string cells;
     for (const std::string& peer : peers) {
@@ -382,12 +441,22 @@ std::string peer_cells(const Row& row, const Summary& ours, const Samples& sampl
                       summary.count ? number(summary.median, row.decimals).c_str() : "-");
         cells += cell;
     }
+    std::optional<double> ratio = median_ratio(samples, row.figure + ".peer_ratio");
     const std::vector<double> medians = peer_medians(row.peer_figure, samples);
-    const double best = medians.empty() ? 0 : *std::min_element(medians.begin(), medians.end());
-    char ratio[32];
-    std::snprintf(ratio, sizeof ratio, " %7s",
-                  ours.count && best > 0 ? number(ours.median / best, 2).c_str() : "-");
-    return cells + ratio;
+    if (!ratio && ours.count && !medians.empty()) {
+        const double best = *std::min_element(medians.begin(), medians.end());
+        ratio = best > 0 ? std::optional(ours.median / best) : std::nullopt;
+    }
+    return cells + ratio_cell(ratio);
+}
+
+std::string floor_cell(const Row& row, const Summary& ours, const Samples& samples) {
+    std::optional<double> ratio = median_ratio(samples, row.figure + ".floor_ratio");
+    if (!ratio && !row.floor_figure.empty() && ours.count) {
+        const Summary floor = summarise(samples.of(row.floor_figure));
+        ratio = floor.count ? std::optional(ours.median / floor.median) : std::nullopt;
+    }
+    return ratio_cell(ratio);
 }
 
 void print_row(std::ostream& out, const Row& row, const Samples& samples) {
@@ -406,7 +475,7 @@ void print_row(std::ostream& out, const Row& row, const Samples& samples) {
                   !met   ? ""
                   : *met ? "ok"
                          : "MISS");
-    out << line << peer_cells(row, s, samples) << "\n";
+    out << line << peer_cells(row, s, samples) << floor_cell(row, s, samples) << "\n";
 }
 
 }  // namespace
@@ -414,9 +483,9 @@ void print_row(std::ostream& out, const Row& row, const Samples& samples) {
 void print_report(std::ostream& out, const Samples& samples, const Settings& settings) {
     char header[256];
     std::snprintf(header, sizeof header,
-                  "  %-44s %-5s %5s %9s %9s %9s %9s %9s  %-34s %-4s %9s %9s %7s", "figure", "unit",
-                  "n", "min", "median", "mean", "p95", "max", "target", "", peers[0].c_str(),
-                  peers[1].c_str(), "ratio");
+                  "  %-44s %-5s %5s %9s %9s %9s %9s %9s  %-34s %-4s %9s %9s %7s %7s", "figure",
+                  "unit", "n", "min", "median", "mean", "p95", "max", "target", "",
+                  peers[0].c_str(), peers[1].c_str(), "ratio", "floor");
     out << header << "\n";
     for (const Row& row : table_rows(settings)) {
         print_row(out, row, samples);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -25,12 +26,13 @@ void print_usage(const char* program) {
               << " BUILD_DIR [--quick] [--runs N] [--only SCRIPT] [--old OLD_BUILD_DIR]\n";
 }
 
-// One run, short idle windows and races cut short: about a minute.
+// One run (the echo scripts three), short idle windows and races cut short.
 void make_quick(Settings& settings) {
     settings.quick = true;
     settings.runs = 1;
     settings.echo_keys = 100;
     settings.start_ups = 3;
+    settings.start_up_rounds = 15;
     settings.idle_length = std::chrono::seconds(3);
     settings.race_window = std::chrono::seconds(4);
     settings.full_races = false;
@@ -71,6 +73,7 @@ std::optional<Settings> parse_arguments(int argc, char** argv) {
     if (runs) {
         settings.runs = *runs;
     }
+    settings.echo_runs = std::max(settings.runs, 3);
     if (settings.build.empty() || settings.runs < 1) {
         print_usage(argv[0]);
         return std::nullopt;
@@ -116,6 +119,25 @@ std::optional<Command> gtypist_command(const Settings& settings,
 
 std::optional<Command> typespeed_command(const Settings& settings) {
     return peer_command(settings, {"/usr/games/typespeed"});
+}
+
+Command quiet_quilldrift_command(const Settings& settings) {
+    Command command = quilldrift_command(settings);
+    command.arguments.emplace_back("--quiet");
+    return command;
+}
+
+// The probes lie beside pty_bench in the build folder.
+Command floor_probe_command(const Settings& settings, Floor floor) {
+    const std::filesystem::path here =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const char* name = floor == Floor::c ? "floor_probe_c" : "floor_probe_cpp";
+    return Command{
+        {(here / name).string()}, std::filesystem::absolute(settings.build), program_environment()};
+}
+
+Command bare_program_command(const Settings& settings) {
+    return Command{{"/bin/echo", "Q"}, std::filesystem::absolute(settings.build), {}};
 }
 
 Command bare_echo_command(const Settings& settings) {

@@ -21,7 +21,13 @@ struct Settings {
     int runs = 3;
     bool quick = false;
     int echo_keys = 120;  // measured keys per kind of echo and run
-    int start_ups = 5;    // spawns per program and run
+    int start_ups = 5;    // spawns per program and run of the reports' figures
+    // Rounds of start-ups per run, each round every program, probe and peer
+    // once.
+    int start_up_rounds = 5;
+    // Runs of the echo scripts: their targets are judged on the median of at
+    // least three runs.
+    int echo_runs = 3;
     Duration idle_length = std::chrono::seconds(10);
     Duration race_window = std::chrono::seconds(6);  // fall steps timed per race and kind
     bool full_races = true;                          // also time whole races (30 s each)
@@ -38,6 +44,14 @@ using progress::Recording;
 // Recording::off starts the program with --no-history.
 Command quilldrift_command(const Settings& settings, Recording recording = Recording::on);
 Command keyhaven_command(const Settings& settings, Recording recording = Recording::on);
+// quilldrift started with --quiet: no tones, so no sound library.
+Command quiet_quilldrift_command(const Settings& settings);
+// The floor probes (bench/probe/floor_probe.*): a C and a C++ program that
+// paint quilldrift's first title frame and nothing more.
+enum class Floor { c, cpp };
+Command floor_probe_command(const Settings& settings, Floor floor);
+// /bin/echo: a program that starts and writes at once.
+Command bare_program_command(const Settings& settings);
 // quilldrift of the old build, when one was given.
 std::optional<Command> old_quilldrift_command(const Settings& settings);
 

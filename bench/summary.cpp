@@ -33,15 +33,35 @@ Summary summarise(std::vector<double> samples) {
     return summary;
 }
 
+namespace {
+thread_local int current_run = 0;
+}  // namespace
+
+void set_current_run(int run) {
+    current_run = run;
+}
+
 void Samples::add(const std::string& figure, double value) {
-    const std::lock_guard guard(m_lock);
-    m_samples[figure].push_back(value);
+    add_all(figure, {value});
 }
 
 void Samples::add_all(const std::string& figure, const std::vector<double>& values) {
     const std::lock_guard guard(m_lock);
     auto& list = m_samples[figure];
     list.insert(list.end(), values.begin(), values.end());
+    auto& run = m_runs[figure][current_run];
+    run.insert(run.end(), values.begin(), values.end());
+}
+
+std::vector<std::vector<double>> Samples::by_run(const std::string& figure) const {
+    const std::lock_guard guard(m_lock);
+    std::vector<std::vector<double>> runs;
+    if (const auto found = m_runs.find(figure); found != m_runs.end()) {
+        for (const auto& [run, values] : found->second) {
+            runs.push_back(values);
+        }
+    }
+    return runs;
 }
 
 std::vector<double> Samples::of(const std::string& figure) const {

@@ -37,7 +37,8 @@ void untouched_race(Session& session, const Settings& settings, Samples& samples
         const Watching watching(session, watch, Spin::never);
         start_race(session);
         session.pump_for(race_lead_in);
-        record_idle(session, settings.idle_length, samples, "idle." + name + "_race");
+        record_idle(session, settings.idle_length, samples, "idle." + name + "_race",
+                    Opening::at_once);
         session.type(wrong_key);
         if (settings.full_races) {
             await_results(session, race_limit);
@@ -63,6 +64,8 @@ void bench_quilldrift_waits(const Settings& settings, Samples& samples) {
                    wrong_letter);
     session.expect(on_practice_pause, seconds(5), "practice pause");
     record_idle(session, settings.idle_length, samples, "idle.practice_pause");
+    // The race's record written and the sound device closed.
+    record_resident(session, samples, "memory.quilldrift.after_race");
     reach_word_introduction(session);
     untouched_race(session, settings, samples, Race::words, game::advanced_word_factor, "");
     record_memory_and_stop(session, samples, "memory.quilldrift");

@@ -9,7 +9,6 @@
 #include "game/replay.h"
 #include "game/start_up.h"
 #include "game/top_ten.h"
-#include "game/top_ten_file.h"
 #include "game/word_section.h"
 
 namespace game {
@@ -98,7 +97,6 @@ void run_game(console::Console& console, progress::ProgressLog& progress_log,
     state.class_folder = choices.class_folder;
     state.focus_keys = choices.focus_keys;
     state.layout = choices.layout;
-    state.top_ten_file = locate_top_ten_file(console, choices.class_folder);
     run_screens(console, state, GameScreen::title_sequence);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/page_keys.h"
+#include "game/top_ten_file.h"
 
 namespace game {
 
@@ -44,17 +45,26 @@ std::string_view piece(std::string_view text, int number) {
     return text.substr(static_cast<std::size_t>(number - 1), 1);
 }
 
-// Piece k + 2 falls down column 15 + k, each step erasing the row above;
-// piece 1, the leading blank, is never drawn.
+// The drop in steps from 0: piece k + 2 falls down column 15 + k, one
+// step a row from row 2 to row 12, each step erasing the row above; piece
+// 1, the leading blank, is never drawn.
+constexpr int drop_rows = title_row - 1;
+constexpr int drop_steps = (static_cast<int>(title_text.size()) - 1) * drop_rows;
+
+void draw_drop_step(console::Console& console, int step) {
+    const int k = step / drop_rows;
+    const int row = 2 + step % drop_rows;
+    const int column = title_first_column + k;
+    console.write_at(row, column, piece(title_text, k + 2));
+    console.write_at(row - 1, column, erase_cell);
+}
+
+// Step 0 is drawn by open_title; each step stands for a moment.
 void title_drop(console::Console& console) {
-    const int pieces = static_cast<int>(title_text.size());
-    for (int k = 0; k + 2 <= pieces; ++k) {
-        const int column = title_first_column + k;
-        for (int row = 2; row <= title_row; ++row) {
-            console.write_at(row, column, piece(title_text, k + 2));
-            console.write_at(row - 1, column, erase_cell);
-            console.drawing_pause(fall_row_pause);
-        }
+    console.drawing_pause(fall_row_pause);
+    for (int step = 1; step < drop_steps; ++step) {
+        draw_drop_step(console, step);
+        console.drawing_pause(fall_row_pause);
     }
 }
 
@@ -78,12 +88,16 @@ void subtitle_drift(console::Console& console) {
     }
 }
 
-}  // namespace
-
-void draw_title(console::Console& console) {
+// The title's first frame: the first piece on row 2 of the cleared
+// 40-column screen, the cursor hidden.
+void open_title(console::Console& console) {
     console.clear();
     console.set_width(40);
     console.hide_cursor();
+    draw_drop_step(console, 0);
+}
+
+void finish_title(console::Console& console) {
     title_drop(console);
     console.write_at(23, 1, credit_line);
     console.play(subtitle_tune);
@@ -92,13 +106,26 @@ void draw_title(console::Console& console) {
     console.drawing_pause(title_hold);
 }
 
+}  // namespace
+
+void draw_title(console::Console& console) {
+    open_title(console);
+    finish_title(console);
+}
+
 // The tables are constant data of the program, so there is nothing to load.
-GameScreen title_sequence(console::Console& console, GameState&) {
+// The first frame shown is the title's own, its first piece on row 2; the
+// title tune starts with it, and the top-ten table is looked for after it,
+// so that neither the speaker's thread nor the file worker's holds it back.
+GameScreen title_sequence(console::Console& console, GameState& state) {
     console.set_colour(console::normal_colours);
     console.set_width(80);
     console.clear();
+    open_title(console);
+    console.present();
     console.play(title_tune);
-    draw_title(console);
+    state.top_ten_file = locate_top_ten_file(console, state.class_folder);
+    finish_title(console);
     console.set_width(80);
     console.clear();
     give_page_key_codes(console);

@@ -78,7 +78,7 @@ struct GameState {
     int marked_rank = 0;  // 0 until a result enters the top-ten table
     // The class folder of --class or TYPING_TUTORS_CLASS (empty: none).
     std::filesystem::path class_folder;
-    // Decided once when the game starts.
+    // Decided once, as the title begins to fall.
     std::optional<TopTenFile> top_ten_file;
 };
 

@@ -23,7 +23,7 @@
 
 namespace game {
 
-// Decides whose table the game keeps; done once when the game starts. An
+// Decides whose table the game keeps; done once as the game starts. An
 // empty `class_folder` names none.
 TopTenFile locate_top_ten_file(console::Console& console,
                                const std::filesystem::path& class_folder = {});

@@ -15,7 +15,7 @@ namespace {
 // Gives no key when the clock moved on before a key came.
 std::optional<console::Key> wait_for_key(console::Console& console, ProgramValues& values) {
     refresh_clock(console, values);
-    std::optional<console::Key> key = console.wait_key_until(console.next_clock_change());
+    std::optional<console::Key> key = console.wait_key_until(values.clock_due);
     if (key) {
         values.previous_keystroke_at =
             std::exchange(values.last_keystroke_at, console.steady_now());
@@ -54,8 +54,14 @@ bool KeyReading::is_enter() const {
     return outcome == ReaderOutcome::key && key == static_cast<char>(console::keys::enter.code);
 }
 
+// The time of day is read only once the text shown can have changed: a key
+// typed within the second costs no reading of the clock.
 void refresh_clock(console::Console& console, ProgramValues& values) {
+    if (!values.shown_clock.empty() && console.steady_now() < values.clock_due) {
+        return;
+    }
     std::string clock = console.clock_text();
+    values.clock_due = console.next_clock_change();
     if (clock == values.shown_clock) {
         return;
     }

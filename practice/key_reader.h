@@ -35,7 +35,8 @@ KeyReading read_key(console::Console& console, ProgramValues& values);
 ReaderOutcome read_until_enter(console::Console& console, ProgramValues& values);
 
 // Draws the clock text in the panel when it reads differently from what the
-// panel shows.
+// panel shows; the clock is read again only once its text can have changed
+// (or when the panel's clock is to be drawn afresh).
 void refresh_clock(console::Console& console, ProgramValues& values);
 
 }  // namespace practice

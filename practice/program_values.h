@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/backend.h"
 #include "console/files/line_stream.h"
 #include "console/keys.h"
 #include "keyboard/layout.h"
@@ -47,8 +48,10 @@ struct ProgramValues {
     console::SteadyTime last_keystroke_at{};
     console::SteadyTime previous_keystroke_at{};
     // The clock text the statistics panel shows, so that it is drawn again
-    // only when the time of day reads differently.
+    // only when the time of day reads differently, and when it next can:
+    // until then the clock is not read. An empty text draws it afresh.
     std::string shown_clock;
+    console::SteadyTime clock_due{};
 
     // The run's totals; whole numbers, never reset.
     float keystroke_total = 0;

@@ -2,6 +2,7 @@
 #include "console/terminal/screen_painter.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -81,18 +82,33 @@ bool same_row(const Screen& one, const Screen& other, int row) {
 
 }  // namespace
 
+// Most updates after a key change cells in two renditions, the echo's and
+// a total's in the panel: the changed cells in the rendition the terminal
+// already has go first, so that an update switches the rendition once and
+// the next one starts in the rendition this one ended in.
 void ScreenPainter::paint_changes(const Screen& screen) {
+    const std::optional<Rendition> in_force = m_output.rendition();
+    if (in_force) {
+        paint_changes(screen, *in_force, Pass::in_force);
+    }
+    paint_changes(screen, in_force, Pass::others);
+    m_shown = screen;
+}
+
+void ScreenPainter::paint_changes(const Screen& screen, std::optional<Rendition> in_force,
+                                  Pass pass) {
     for (int row = 1; row <= screen_rows; ++row) {
         if (same_row(screen, m_shown, row)) {
             continue;
         }
         for (int column = 1; column <= screen.width(); ++column) {
-            if (screen.cell(row, column) != m_shown.cell(row, column)) {
-                paint_cell(row, column, screen.cell(row, column));
+            const Cell& cell = screen.cell(row, column);
+            if (cell != m_shown.cell(row, column) &&
+                (m_colours.rendition(cell.colour) == in_force) == (pass == Pass::in_force)) {
+                paint_cell(row, column, cell);
             }
         }
     }
-    m_shown = screen;
 }
 
 void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
@@ -111,13 +127,17 @@ void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
 }
 
 // Scan lines from 0 make a block cursor; the usual one covers the bottom.
+// A cursor the terminal hides is not moved: it would take a move after
+// nearly every key for nothing to see.
 void ScreenPainter::place_cursor() {
     const Cursor& cursor = m_shown.cursor();
     const CursorShape shape = !cursor.visible           ? CursorShape::hidden
                               : cursor.shape_start == 0 ? CursorShape::block
                                                         : CursorShape::underline;
-    const int cell_width = terminal_columns / m_shown.width();
-    m_output.move_to(m_top + cursor.row - 1, m_left + (cursor.column - 1) * cell_width);
+    if (shape != CursorShape::hidden || !m_output.hides_cursor()) {
+        const int cell_width = terminal_columns / m_shown.width();
+        m_output.move_to(m_top + cursor.row - 1, m_left + (cursor.column - 1) * cell_width);
+    }
     m_output.set_cursor(shape);
 }
 

@@ -1,15 +1,16 @@
 // The screen model on the terminal: the 80x25 screen in the middle of the
 // window, each cell as its code-page-437 glyph in its PC colours, the cursor
 // where the model has it and in its shape. Only the cells that changed since
-// the last paint are sent, through the terminal output, in one write an
-// update; while the window is smaller than the screen, a message asking for
-// a larger one takes its place.
+// the last paint are sent, those in the rendition in force first, through
+// the terminal output, in one write an update; while the window is smaller
+// than the screen, a message asking for a larger one takes its place.
 //
 // In 40-column mode each cell is two terminal cells wide, as on the PC: the
 // glyph and then a blank in the same colours, so that text stays readable
 // and spreads over the whole width.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "console/cp437.h"
@@ -36,7 +37,10 @@ class ScreenPainter {
 
   private:
     void paint_all();
+    // The changed cells in the rendition in force, or all the others.
+    enum class Pass { in_force, others };
     void paint_changes(const Screen& screen);
+    void paint_changes(const Screen& screen, std::optional<Rendition> in_force, Pass pass);
     void paint_cell(int row, int column, const Cell& cell);
     void place_cursor();
     void show_size_message();

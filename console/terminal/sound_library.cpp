@@ -5,7 +5,7 @@
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
-#include <mutex>
+#include <utility>
 
 namespace console {
 
@@ -21,15 +21,16 @@ constexpr unsigned buffer_microseconds = 400'000;
 // The library's functions the speaker uses, each as the name it has here
 // and the library's own: the one list from which both the members below
 // and their lookup in the library are made.
-#define CONSOLE_ALSA_FUNCTIONS(FUNCTION)     \
-    FUNCTION(open, snd_pcm_open)             \
-    FUNCTION(set_params, snd_pcm_set_params) \
-    FUNCTION(writei, snd_pcm_writei)         \
-    FUNCTION(recover, snd_pcm_recover)       \
-    FUNCTION(drain, snd_pcm_drain)           \
-    FUNCTION(drop, snd_pcm_drop)             \
-    FUNCTION(prepare, snd_pcm_prepare)       \
-    FUNCTION(close, snd_pcm_close)           \
+#define CONSOLE_ALSA_FUNCTIONS(FUNCTION)                 \
+    FUNCTION(open, snd_pcm_open)                         \
+    FUNCTION(set_params, snd_pcm_set_params)             \
+    FUNCTION(writei, snd_pcm_writei)                     \
+    FUNCTION(recover, snd_pcm_recover)                   \
+    FUNCTION(drain, snd_pcm_drain)                       \
+    FUNCTION(drop, snd_pcm_drop)                         \
+    FUNCTION(prepare, snd_pcm_prepare)                   \
+    FUNCTION(close, snd_pcm_close)                       \
+    FUNCTION(free_global, snd_config_update_free_global) \
     FUNCTION(set_error_handler, snd_lib_error_set_handler)
 
 struct AlsaFunctions {
@@ -54,32 +55,49 @@ bool find_all(void* library, AlsaFunctions& alsa) {
 // server) on standard error, which is the terminal the program draws on.
 void drop_message(const char*, int, const char*, int, const char*, ...) {}
 
-// A library without one of the functions is no use, and is unloaded again.
-bool load(AlsaFunctions& alsa) {
-    void* library = ::dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        return false;
+// The library for one stream, unloaded with it: it and its plugins are
+// given back while the speaker is quiet. Its cache of configuration and
+// plugins goes first, or the plugins would stay loaded. (The libraries a
+// plugin brings stay where they will not be unloaded: libpulse and what it
+// links, for a desktop's sound server.)
+class AlsaLibrary {
+  public:
+    // Nothing when the library is missing or lacks one of the functions.
+    static std::unique_ptr<AlsaLibrary> load();
+    ~AlsaLibrary() {
+        m_alsa.free_global();
+        ::dlclose(m_handle);
     }
-    if (!find_all(library, alsa)) {
-        ::dlclose(library);
-        return false;
+    AlsaLibrary(const AlsaLibrary&) = delete;
+    AlsaLibrary& operator=(const AlsaLibrary&) = delete;
+
+    const AlsaFunctions& functions() const { return m_alsa; }
+
+  private:
+    AlsaLibrary(void* handle, const AlsaFunctions& alsa) : m_handle(handle), m_alsa(alsa) {}
+
+    void* m_handle;
+    AlsaFunctions m_alsa;
+};
+
+std::unique_ptr<AlsaLibrary> AlsaLibrary::load() {
+    void* handle = ::dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    AlsaFunctions alsa;
+    if (!find_all(handle, alsa)) {
+        ::dlclose(handle);
+        return nullptr;
     }
     alsa.set_error_handler(drop_message);
-    return true;
-}
-
-// Loaded once for the run; nullptr when the library is missing.
-const AlsaFunctions* alsa_functions() {
-    static AlsaFunctions alsa;
-    static bool loaded = false;
-    static std::once_flag once;
-    std::call_once(once, [] { loaded = load(alsa); });
-    return loaded ? &alsa : nullptr;
+    return std::unique_ptr<AlsaLibrary>(new AlsaLibrary(handle, alsa));
 }
 
 class AlsaStream final : public PcmStream {
   public:
-    AlsaStream(const AlsaFunctions& alsa, snd_pcm_t* pcm) : m_alsa(alsa), m_pcm(pcm) {}
+    AlsaStream(std::unique_ptr<AlsaLibrary> library, snd_pcm_t* pcm)
+        : m_library(std::move(library)), m_alsa(m_library->functions()), m_pcm(pcm) {}
     ~AlsaStream() override { m_alsa.close(m_pcm); }
     AlsaStream(const AlsaStream&) = delete;
     AlsaStream& operator=(const AlsaStream&) = delete;
@@ -89,6 +107,7 @@ class AlsaStream final : public PcmStream {
     void drop() override;
 
   private:
+    std::unique_ptr<AlsaLibrary> m_library;
     const AlsaFunctions& m_alsa;
     snd_pcm_t* m_pcm;
 };
@@ -123,21 +142,22 @@ void AlsaStream::drop() {
 }  // namespace
 
 std::unique_ptr<PcmStream> open_pcm_stream(int sample_rate) {
-    const AlsaFunctions* alsa = alsa_functions();
-    if (alsa == nullptr) {
+    std::unique_ptr<AlsaLibrary> library = AlsaLibrary::load();
+    if (library == nullptr) {
         return nullptr;
     }
+    const AlsaFunctions& alsa = library->functions();
     snd_pcm_t* pcm = nullptr;
-    if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
         return nullptr;
     }
     // Resampled by ALSA where the device cannot play the rate itself.
-    if (alsa->set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                         static_cast<unsigned>(sample_rate), 1, buffer_microseconds) < 0) {
-        alsa->close(pcm);
+    if (alsa.set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                        static_cast<unsigned>(sample_rate), 1, buffer_microseconds) < 0) {
+        alsa.close(pcm);
         return nullptr;
     }
-    return std::make_unique<AlsaStream>(*alsa, pcm);
+    return std::make_unique<AlsaStream>(std::move(library), pcm);
 }
 
 }  // namespace console

@@ -1,5 +1,5 @@
-// The sound library, loaded when the first tone is due and kept for the run:
-// ALSA's libasound2, whose default device is the sound card on a console
+// The sound library, loaded with the sound device and unloaded when it
+// closes: ALSA's libasound2, whose default device is the sound card on a console
 // and the sound server on a desktop (PipeWire or PulseAudio, through their
 // ALSA plugins). The programs do not link it, so they start without it and
 // run where it is not installed.
@@ -25,8 +25,8 @@ class PcmStream {
 };
 
 // Opens a stream that plays `sample_rate` samples a second, loading the
-// library the first time; nullptr when it cannot be loaded or no device
-// opens. Its diagnostics never reach standard error.
+// library for it (unloaded when the stream is closed); nullptr when it
+// cannot be loaded or no device opens. Its diagnostics never reach standard error.
 std::unique_ptr<PcmStream> open_pcm_stream(int sample_rate);
 
 }  // namespace console

@@ -10,7 +10,6 @@
 
 #include "console/error_stop.h"
 #include "console/terminal/drive_directories.h"
-#include "console/terminal/file_worker.h"
 #include "console/terminal/key_decoder.h"
 
 namespace console {
@@ -195,9 +194,9 @@ std::filesystem::path TerminalBackend::user_data_directory() {
 // back as on every way out, while the operation may still hang in the file
 // system: the worker is let go, and the program's end ends it.
 void TerminalBackend::wait_for_file(const std::shared_ptr<FileWork>& work) {
-    FileWorker worker(work);
-    while (!worker.finished()) {
-        pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {worker.fd(), POLLIN, 0}};
+    m_files.start(work);
+    while (!m_files.finished()) {
+        pollfd watched[] = {{m_signals.fd(), POLLIN, 0}, {m_files.fd(), POLLIN, 0}};
         const std::optional<timespec> timeout = timeout_until(m_speaker->close_due());
         const int ready = ::ppoll(watched, 2, timeout ? &*timeout : nullptr, nullptr);
         m_speaker->close_if_due(SteadyClock::now());

@@ -4,14 +4,15 @@
 // system clocks, and the drive folders of the XDG data folders.
 // Waits block in poll() on the terminal and the signal pipe; signals are
 // acted on between the program's steps, never inside a handler. File
-// operations run on a worker thread while the program waits in poll() for
-// their end or a signal.
+// operations run on the file worker's thread while the program waits in
+// poll() for their end or a signal.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "console/backend.h"
+#include "console/terminal/file_worker.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/quiet_diagnostics.h"
 #include "console/terminal/screen_painter.h"
@@ -29,8 +30,9 @@ class TerminalBackend final : public Backend {
   public:
     // Takes the terminal; throws std::runtime_error when it cannot be used.
     TerminalBackend(std::string program_name, Sound sound);
-    // Closes the sound device, then puts the terminal, the signal handlers
-    // and standard error back as they were: the members go in that order.
+    // Stops the file worker and closes the sound device, then puts the
+    // terminal, the signal handlers and standard error back as they were:
+    // the members go in that order.
     ~TerminalBackend() override = default;
 
     Charset charset() const { return m_session.charset(); }
@@ -62,6 +64,7 @@ class TerminalBackend final : public Backend {
     ScreenPainter m_painter;
     std::unique_ptr<SpeakerDevice> m_speaker;
     KeyDecoder m_keys;
+    FileWorker m_files;
     SteadyTime m_last_input{};    // when the terminal's last bytes were read
     bool m_repaint = false;       // a resize or Ctrl-Z left the terminal's screen unknown
     bool m_input_ready = false;   // the last wait saw the terminal readable

@@ -76,7 +76,11 @@ class TerminalOutput {
     void clear(const CellArea& painted = {});
     void move_to(int y, int x);
     void set_rendition(const Rendition& rendition);
+    // The rendition in force; nothing while it is not known.
+    const std::optional<Rendition>& rendition() const { return m_rendition; }
     void set_cursor(CursorShape shape);
+    // Whether the terminal can hide the cursor at all.
+    bool hides_cursor() const { return !m_strings.cursor_hidden.empty(); }
     // Text that fills `cells` cells from the cursor.
     void text(std::string_view glyphs, int cells);
     // Whether a cell may be written: the last cell of the window may not on

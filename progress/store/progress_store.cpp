@@ -9,18 +9,20 @@
 #include "progress/store/database_checks.h"
 #include "progress/store/database_path.h"
 #include "progress/store/schema.h"
+#include "progress/store/sqlite_library.h"
 
 namespace progress {
 
 namespace {
 
-const SqliteLibrary& library(const StoreOptions& options) {
+// SQLite for the writer, unloaded again with it.
+std::unique_ptr<SqliteLoad> library(const StoreOptions& options) {
     std::string why;
-    const SqliteLibrary* sqlite = load_sqlite(options.library, why);
-    if (sqlite == nullptr) {
+    auto sqlite = std::make_unique<SqliteLoad>(options.library, why);
+    if (sqlite->library() == nullptr) {
         throw StoreError(why, Retry::never);
     }
-    return *sqlite;
+    return sqlite;
 }
 
 std::int64_t insert_record(Connection& connection, Program program, const console::LocalTime& time,
@@ -123,12 +125,11 @@ const char* journal_mode(const StoreOptions& options) {
 // the library, or a folder with a FIFO in the place of a file, gets no
 // empty database.
 RecordWriter::RecordWriter(const StoreOptions& options, Integrity integrity)
-    : m_file(options.file) {
-    const SqliteLibrary& sqlite = library(options);
+    : m_file(options.file), m_sqlite(library(options)) {
     prepare_file(options);
     try {
-        m_connection = std::make_unique<Connection>(sqlite, options.file, OpenMode::read_write,
-                                                    options.busy_timeout);
+        m_connection = std::make_unique<Connection>(*m_sqlite->library(), options.file,
+                                                    OpenMode::read_write, options.busy_timeout);
         if (integrity == Integrity::check) {
             check_integrity(*m_connection, options.file, CheckedPages::whole_file);
         }

@@ -38,6 +38,7 @@ struct StoreOptions {
 };
 
 class Connection;
+class SqliteLoad;
 
 // Whether a writer checks every page of the database before it writes: on
 // the first record of a run, so that a damaged file is found before it is
@@ -64,6 +65,8 @@ class RecordWriter {
     void in_transaction(const auto& write);
 
     std::filesystem::path m_file;
+    // SQLite is loaded for the writer and unloaded after its connection.
+    std::unique_ptr<SqliteLoad> m_sqlite;
     std::unique_ptr<Connection> m_connection;
 };
 

@@ -1,5 +1,5 @@
-// The one place that loads SQLite. A library once loaded stays loaded: the
-// statements of a run hold pointers into it.
+// The one place that loads SQLite. The loader counts the loads of a
+// library, so one load's end unloads it only when no other holds it.
 #include "progress/store/sqlite_library.h"
 
 #include <dlfcn.h>
@@ -26,6 +26,24 @@ bool resolve_all(void* handle, SqliteLibrary& library, std::string& why) {
 #undef PROGRESS_SQLITE_RESOLVE
 }
 
+// The library's handle, its functions resolved; nothing, with `why` saying
+// so, when it cannot be loaded or used.
+void* open_library(const std::string& name, SqliteLibrary& library, std::string& why) {
+    void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* error = ::dlerror();
+        why = "the SQLite library " + name + " cannot be loaded" +
+              (error != nullptr ? std::string(" (") + error + ")" : std::string());
+        return nullptr;
+    }
+    if (std::string missing; !resolve_all(handle, library, missing)) {
+        ::dlclose(handle);
+        why = "the SQLite library " + name + " cannot be used: " + missing;
+        return nullptr;
+    }
+    return handle;
+}
+
 }  // namespace
 
 const SqliteLibrary* load_sqlite(std::string_view file_name, std::string& why) {
@@ -35,21 +53,20 @@ const SqliteLibrary* load_sqlite(std::string_view file_name, std::string& why) {
     if (const auto found = loaded.find(file_name); found != loaded.end()) {
         return &found->second;
     }
-    const std::string name(file_name);
-    void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* error = ::dlerror();
-        why = "the SQLite library " + name + " cannot be loaded" +
-              (error != nullptr ? std::string(" (") + error + ")" : std::string());
-        return nullptr;
-    }
     SqliteLibrary library;
-    if (std::string missing; !resolve_all(handle, library, missing)) {
-        ::dlclose(handle);
-        why = "the SQLite library " + name + " cannot be used: " + missing;
+    if (open_library(std::string(file_name), library, why) == nullptr) {
         return nullptr;
     }
-    return &loaded.emplace(name, library).first->second;
+    return &loaded.emplace(std::string(file_name), library).first->second;
+}
+
+SqliteLoad::SqliteLoad(std::string_view file_name, std::string& why)
+    : m_handle(open_library(std::string(file_name), m_library, why)) {}
+
+SqliteLoad::~SqliteLoad() {
+    if (m_handle != nullptr) {
+        ::dlclose(m_handle);
+    }
 }
 
 }  // namespace progress

@@ -47,4 +47,25 @@ struct SqliteLibrary {
 // the functions (it is then unloaded again).
 const SqliteLibrary* load_sqlite(std::string_view file_name, std::string& why);
 
+// The library named, loaded for one piece of work (a record written) and
+// unloaded when it ends, so that the rest of the run does not carry the
+// megabyte SQLite takes; it stays loaded while a load_sqlite() of the run
+// or another SqliteLoad holds it. Everything made from it (connections,
+// statements) must end first.
+class SqliteLoad {
+  public:
+    // With no library, `why` says why not.
+    SqliteLoad(std::string_view file_name, std::string& why);
+    ~SqliteLoad();
+    SqliteLoad(const SqliteLoad&) = delete;
+    SqliteLoad& operator=(const SqliteLoad&) = delete;
+
+    // Nothing when the library could not be loaded.
+    const SqliteLibrary* library() const { return m_handle != nullptr ? &m_library : nullptr; }
+
+  private:
+    SqliteLibrary m_library;
+    void* m_handle;
+};
+
 }  // namespace progress

@@ -2,6 +2,8 @@
 #include "game/start_up.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,49 @@ TEST_F(StartUpTest, TunesAreQueuedInTheBackgroundAsTheTitleDraws) {
     // The title tune starts with the drop, the subtitle tune after it.
     EXPECT_EQ(played.front().queued_at, console::SteadyTime{});
     EXPECT_GT(played[title_notes].queued_at, played.front().queued_at);
+}
+
+// The screens a back end was given, and what had happened by the first.
+class FirstFrameBackend : public console::TestBackend {
+  public:
+    void present(const console::Screen& screen) override {
+        if (!first_frame) {
+            first_frame = screen;
+            tones_before_first_frame = played().size();
+        }
+        TestBackend::present(screen);
+    }
+    void wait_for_file(const std::shared_ptr<console::FileWork>& work) override {
+        if (!frames_before_first_file) {
+            frames_before_first_file = presents();
+        }
+        work->run();
+    }
+
+    std::optional<console::Screen> first_frame;
+    std::size_t tones_before_first_frame = 0;
+    std::optional<std::size_t> frames_before_first_file;
+};
+
+// Regression: the title tune started on the cleared 80-column screen, and
+// its start showed that blank screen, which the title cleared again at
+// once; the top-ten table was looked for before anything was shown, so
+// its file operations held the first frame back.
+TEST(TitleStart, FirstFrameIsTheTitlesOwnBeforeTheTuneAndTheTable) {
+    FirstFrameBackend backend;
+    console::Console console(backend);
+    progress::MemoryProgressLog log;
+    GameState state = recording_state(log);
+    EXPECT_EQ(title_sequence(console, state), GameScreen::start_prompt);
+    ASSERT_TRUE(backend.first_frame);
+    EXPECT_EQ(backend.first_frame->width(), 40);
+    EXPECT_EQ(backend.first_frame->cell(2, 15).character, 'Q');
+    EXPECT_EQ(backend.first_frame->cell(1, 15).character, erase_code);
+    EXPECT_FALSE(backend.first_frame->cursor().visible);
+    EXPECT_EQ(backend.tones_before_first_frame, 0u);
+    ASSERT_TRUE(backend.frames_before_first_file);
+    EXPECT_GE(*backend.frames_before_first_file, 1u);
+    EXPECT_TRUE(state.top_ten_file) << "the table is chosen during the title";
 }
 
 TEST_F(StartUpTest, TitleCanBeWatchedForAFewSeconds) {

@@ -132,5 +132,20 @@ TEST_F(KeyReaderTest, ClockIsRedrawnOnlyWhenItChanges) {
     }
 }
 
+// Regression: every key read the time of day twice, for the clock text
+// and for the moment it would next change, though the text shown changes
+// only once a second. Keys typed within a second now read it not at all.
+TEST_F(KeyReaderTest, KeysWithinASecondLeaveTheClockUnread) {
+    backend.set_local_time({2026, 3, 2, 10, 0, 0, 0});
+    press(enter);
+    const std::string keys = "ab cdab cdab cdab cdab cd";
+    type(keys);
+    EXPECT_FALSE(run_from());
+    ASSERT_EQ(values.keystroke_total, static_cast<float>(keys.size()));
+    EXPECT_EQ(text_at(22, 37, 8), "10:00:00");
+    // The title's clock and date, and the time base when practice begins.
+    EXPECT_LE(backend.clock_readings, 6u);
+}
+
 }  // namespace
 }  // namespace practice

@@ -32,6 +32,13 @@ class PracticeBackend : public console::TestBackend {
         return TestBackend::read_key(deadline);
     }
 
+    // Every reading of the time of day.
+    std::size_t clock_readings = 0;
+    console::LocalTime local_now() override {
+        ++clock_readings;
+        return TestBackend::local_now();
+    }
+
     // Sees the screen at every present, so a test can tell what stood on
     // it when a sound was queued.
     std::function<void(const console::Screen&)> on_present;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include "progress/store/database_log.h"
@@ -99,6 +100,29 @@ class ProgressStoreTest : public ProgressFixture {
   protected:
     History history(Program program) const { return load_history(options(), program, report_day); }
 };
+
+bool sqlite_is_loaded() {
+    void* handle = ::dlopen(std::string(sqlite_file_name).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) {
+        ::dlclose(handle);
+    }
+    return handle != nullptr;
+}
+
+// Regression: SQLite stayed loaded for the rest of the run once a record
+// was written (over a megabyte resident). Each record now loads it and
+// unloads it again, and the next record still goes in.
+TEST_F(ProgressStoreTest, EveryRecordLoadsSqliteAndUnloadsItAfter) {
+    if (sqlite_is_loaded()) {
+        GTEST_SKIP() << "SQLite was loaded before the test";
+    }
+    for (const LocalTime time : {LocalTime{2024, 4, 30, 10, 0, 0, 0}, {2024, 4, 30, 11, 0, 0, 0}}) {
+        SCOPED_TRACE(time.hour);
+        write_record(options(), letter_race(time));
+        EXPECT_FALSE(sqlite_is_loaded());
+    }
+    EXPECT_EQ(history(Program::quilldrift).sessions, 2);
+}
 
 TEST_F(ProgressStoreTest, ALetterRaceReadsBackWithExactlyItsCounts) {
     write_record(options(), letter_race());

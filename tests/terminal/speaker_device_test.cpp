@@ -1,9 +1,10 @@
 // The speaker on the sound device: the samples a device is given for a beep
 // and a tune, the device opened on the speaker's thread and closed once the
 // queue has played out, the bell when no device opens, and ALSA's library
-// loaded at run time and kept quiet.
+// loaded at run time with the device, unloaded with it and kept quiet.
 #include "console/terminal/speaker_device.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -346,6 +347,41 @@ TEST(SoundLibrary, AlsaPlaysTheBeepAndTheTuneOnItsDefaultDevice) {
     }
     expect_beep_then_l8_abc(sound_runs(read_samples(recording), rate));
     fs::remove(recording);
+}
+
+bool alsa_is_loaded() {
+    void* handle = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) {
+        ::dlclose(handle);
+    }
+    return handle != nullptr;
+}
+
+// Regression: the library and the plugins it loads (some twenty libraries
+// for a desktop's sound server) stayed loaded for the run once a tone had
+// played. A closed stream now unloads them, and the next one loads them
+// again and plays.
+TEST(SoundLibrary, ClosingTheStreamUnloadsTheLibraryAndTheNextOnePlays) {
+    if (alsa_is_loaded()) {
+        GTEST_SKIP() << "ALSA's library was loaded before the test";
+    }
+    const std::vector<std::int16_t> samples(4800, 1000);
+    for (const char* name : {"first", "second"}) {
+        SCOPED_TRACE(name);
+        const fs::path recording = temporary_file(std::string("alsa-stream-") + name);
+        const AlsaConfiguration alsa("{ type file slave.pcm { type null } file \"" +
+                                     recording.string() + "\" format raw }");
+        {
+            const std::unique_ptr<PcmStream> stream = open_pcm_stream(static_cast<int>(rate));
+            ASSERT_NE(stream, nullptr);
+            EXPECT_TRUE(alsa_is_loaded());
+            EXPECT_TRUE(stream->write(samples));
+            stream->drain();
+        }
+        EXPECT_FALSE(alsa_is_loaded());
+        EXPECT_EQ(read_samples(recording), samples);
+        fs::remove(recording);
+    }
 }
 
 // Opening with standard error caught in a file.
