@@ -342,14 +342,17 @@ void read_database(const StoreOptions& options, const Read& read) {
     if (!std::filesystem::exists(options.file, unknown) && !unknown) {
         return;
     }
+    // Loaded for the reading only: --adapt reads before the screens, and
+    // the run that follows need not carry the library.
     std::string why;
-    const SqliteLibrary* sqlite = load_sqlite(options.library, why);
-    if (sqlite == nullptr) {
+    const SqliteLoad sqlite(options.library, why);
+    if (sqlite.library() == nullptr) {
         throw StoreError(why, Retry::never);
     }
     check_file_kinds(options.file);
     try {
-        Connection connection(*sqlite, options.file, OpenMode::read_only, options.busy_timeout);
+        Connection connection(*sqlite.library(), options.file, OpenMode::read_only,
+                              options.busy_timeout);
         const SchemaState schema = check_schema(connection, options.file);
         if (schema == SchemaState::empty) {
             return;

@@ -124,6 +124,19 @@ TEST_F(ProgressStoreTest, EveryRecordLoadsSqliteAndUnloadsItAfter) {
     EXPECT_EQ(history(Program::quilldrift).sessions, 2);
 }
 
+// Regression: reading the record for --adapt, before the screens, left
+// SQLite loaded for the whole run that followed.
+TEST_F(ProgressStoreTest, ReadingTheRecordUnloadsSqliteAfter) {
+    if (sqlite_is_loaded()) {
+        GTEST_SKIP() << "SQLite was loaded before the test";
+    }
+    write_record(options(), letter_race());
+    EXPECT_FALSE(load_daily_keys(options(), report_day).empty());
+    EXPECT_FALSE(sqlite_is_loaded());
+    EXPECT_EQ(history(Program::quilldrift).sessions, 1);
+    EXPECT_FALSE(sqlite_is_loaded());
+}
+
 TEST_F(ProgressStoreTest, ALetterRaceReadsBackWithExactlyItsCounts) {
     write_record(options(), letter_race());
     const History h = history(Program::quilldrift);
