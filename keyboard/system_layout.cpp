@@ -2,12 +2,11 @@
 // split an assignment, without expanding anything in it.
 #include "keyboard/system_layout.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "console/files/data_file.h"
 
 namespace keyboard {
 
@@ -116,45 +115,6 @@ constexpr std::array<XkbRow, all_layouts.size()> xkb_rows = {{
     {"fr", "", Layout::fr},
 }};
 
-// Up to `limit` bytes of an open regular file and one more, so that a
-// longer file shows; none when it cannot be read.
-std::optional<std::string> text_of(int fd, std::size_t limit) {
-    std::string text(limit + 1, '\0');
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        size += static_cast<std::size_t>(got);
-    }
-    text.resize(size);
-    return text;
-}
-
-// The file's text; none for anything that is not a regular file of at
-// most keyboard_file_limit bytes. A FIFO in its place would block the
-// read, so it is opened without waiting and looked at first.
-std::optional<std::string> small_file_text(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat status {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        text = text_of(fd, keyboard_file_limit);
-    }
-    ::close(fd);
-    if (text && text->size() > keyboard_file_limit) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 }  // namespace
 
 std::optional<std::string> shell_value(std::string_view text, std::string_view key) {
@@ -189,12 +149,17 @@ std::optional<Layout> layout_of_keyboard_file(std::string_view text) {
     return layout_of_xkb(*layout, shell_value(text, "XKBVARIANT").value_or(""));
 }
 
+// Read as a data file is: only a regular file, opened without waiting, so
+// that a FIFO in its place holds nothing up.
 std::optional<Layout> system_layout(const std::filesystem::path& file) {
-    const std::optional<std::string> text = small_file_text(file);
-    if (!text) {
+    console::DataFile data_file(file);
+    std::vector<unsigned char> data;
+    if (!data_file.is_open() || console::read_up_to(data_file, keyboard_file_limit, data) !=
+                                    console::ReadOutcome::complete) {
         return std::nullopt;
     }
-    return layout_of_keyboard_file(*text);
+    return layout_of_keyboard_file(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace keyboard
