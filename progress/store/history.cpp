@@ -83,6 +83,18 @@ std::optional<KeyCounts> key_counts(const Statement& row) {
     return KeyCounts{*typed, std::min(*wrong, *typed)};
 }
 
+// What a race and a practice session have alike: the time, the speed and
+// the keys.
+ChartSession chart_session(const Statement& row, const KeyCounts& keys, Program program) {
+    ChartSession session;
+    session.time = row.text(0);
+    session.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
+    session.keystrokes = keys.typed;
+    session.errors = keys.wrong;
+    session.short_record = is_short(program, keys.typed);
+    return session;
+}
+
 std::optional<ChartSession> race_of(const Statement& row) {
     const std::optional<KeyCounts> keys = key_counts(row);
     const std::optional<int> level = stored_level(row, 6);
@@ -90,12 +102,7 @@ std::optional<ChartSession> race_of(const Statement& row) {
     if (!keys || !level || !score) {
         return std::nullopt;
     }
-    ChartSession race;
-    race.time = row.text(0);
-    race.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
-    race.keystrokes = keys->typed;
-    race.errors = keys->wrong;
-    race.short_record = is_short(Program::quilldrift, keys->typed);
+    ChartSession race = chart_session(row, *keys, Program::quilldrift);
     if (keys->typed > 0) {
         race.accuracy = static_cast<float>(keys->typed - keys->wrong) * 100.0f /
                         static_cast<float>(keys->typed);
@@ -113,12 +120,7 @@ std::optional<ChartSession> session_of(const Statement& row) {
     if (!keys || !typing_seconds) {
         return std::nullopt;
     }
-    ChartSession session;
-    session.time = row.text(0);
-    session.words_per_minute = stored_figure(row, 1, highest_words_per_minute);
-    session.keystrokes = keys->typed;
-    session.errors = keys->wrong;
-    session.short_record = is_short(Program::keyhaven, keys->typed);
+    ChartSession session = chart_session(row, *keys, Program::keyhaven);
     if (session.keystrokes > 0) {
         session.accuracy = stored_figure(row, 6, 100);
     }
