@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/probe/probe_days.h"
 #include "console/clock.h"
 #include "progress/store/class_copy.h"
 #include "progress/store/progress_store.h"
@@ -69,20 +70,6 @@ progress::RaceRecord word_race(int number, const console::LocalTime& time) {
     return race;
 }
 
-// The moment `days_ago` days before `today`, at an hour of the school day.
-console::LocalTime day_before(const console::LocalTime& today, int days_ago, int hour) {
-    using namespace std::chrono;
-    const year_month_day date{sys_days{year{today.year} / today.month / today.day} -
-                              days{days_ago}};
-    return {static_cast<int>(date.year()),
-            static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())),
-            8 + hour,
-            0,
-            0,
-            0};
-}
-
 void fill_file(const fs::path& file, int count) {
     progress::StoreOptions options;
     options.file = file;
@@ -90,8 +77,8 @@ void fill_file(const fs::path& file, int count) {
     const console::LocalTime today = console::system_local_time();
     progress::RecordWriter writer(options);
     for (int number = 0; number < count; ++number) {
-        const console::LocalTime time =
-            day_before(today, (count - 1 - number) / records_a_day, number % records_a_day);
+        const console::LocalTime time = probe::day_before(
+            today, (count - 1 - number) / records_a_day, 60 * (number % records_a_day));
         if (number % 4 == 3) {
             writer.write(word_race(number, time));
         } else {

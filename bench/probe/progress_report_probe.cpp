@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "bench/probe/probe_days.h"
 #include "console/clock.h"  // system_local_time
 #include "progress/store/progress_store.h"
 
@@ -60,20 +61,6 @@ progress::SessionRecord practice_session(int number, const console::LocalTime& t
     return session;
 }
 
-// The moment `days_ago` days before `today`, at a minute of the day.
-console::LocalTime day_before(const console::LocalTime& today, int days_ago, int minute) {
-    using namespace std::chrono;
-    const year_month_day date{sys_days{year{today.year} / today.month / today.day} -
-                              days{days_ago}};
-    return {static_cast<int>(date.year()),
-            static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())),
-            8 + minute / 60,
-            minute % 60,
-            0,
-            0};
-}
-
 int fill(const char* file, int count) {
     progress::StoreOptions options;
     options.file = file;
@@ -83,7 +70,7 @@ int fill(const char* file, int count) {
         for (int number = 0; number < count; ++number) {
             const int days_ago = (count - 1 - number) / sessions_a_day;
             writer.write(practice_session(
-                number, day_before(today, days_ago, number % sessions_a_day * 20)));
+                number, probe::day_before(today, days_ago, number % sessions_a_day * 20)));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cannot fill %s: %s\n", file, error.what());
