@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "console/utf8.h"
@@ -257,29 +258,67 @@ std::string usage_line(const ProgramSyntax& syntax) {
     return line;
 }
 
-void print_help(const ProgramSyntax& syntax, std::ostream& output) {
-    output << usage_line(syntax) << "\n" << syntax.description << "\n\nOptions:\n";
+// Where the command line's texts go: standard output and standard error
+// through stdio, or the streams a caller gives. A run that prints nothing
+// so sets up no C++ stream, whose locale and facets would otherwise be
+// made and paged in at every start.
+class MessageSink {
+  public:
+    virtual ~MessageSink() = default;
+    // Writes the whole text; false when it could not be written.
+    virtual bool write(std::string_view text) = 0;
+};
+
+class StreamSink final : public MessageSink {
+  public:
+    explicit StreamSink(std::ostream& stream) : m_stream(stream) {}
+    bool write(std::string_view text) override {
+        m_stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+        m_stream.flush();
+        return static_cast<bool>(m_stream);
+    }
+
+  private:
+    std::ostream& m_stream;
+};
+
+class StdioSink final : public MessageSink {
+  public:
+    explicit StdioSink(std::FILE* file) : m_file(file) {}
+    bool write(std::string_view text) override {
+        const bool whole = std::fwrite(text.data(), 1, text.size(), m_file) == text.size();
+        return std::fflush(m_file) == 0 && whole;
+    }
+
+  private:
+    std::FILE* m_file;
+};
+
+std::string help_page(const ProgramSyntax& syntax) {
+    std::string page = usage_line(syntax) + "\n" + std::string(syntax.description) + "\n\nOptions:\n";
     std::size_t width = 0;
     for (const OptionRow& row : option_table) {
         width = std::max(width, option_names(row).size());
     }
     for (const OptionRow& row : option_table) {
         const std::string names = option_names(row);
-        output << "  " << names << std::string(width - names.size() + 2, ' ')
-               << help_text(row.help, width + 4) << "\n";
+        page += "  " + names + std::string(width - names.size() + 2, ' ') +
+                help_text(row.help, width + 4) + "\n";
     }
-    output << "\n"
-           << class_variable << "=DIR names the class folder when --class does not.\n"
-           << "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
-              "2 for a wrong command line or a terminal that cannot be used, 128 and the\n"
-              "number of a signal that ends the program.\n"
-              "Keys, files and more: man 6 "
-           << syntax.program_name << "\n";
+    page += "\n";
+    page += class_variable;
+    page +=
+        "=DIR names the class folder when --class does not.\n"
+        "\nExit status: 0 at a normal end, 1 after an error stop or a file failure,\n"
+        "2 for a wrong command line or a terminal that cannot be used, 128 and the\n"
+        "number of a signal that ends the program.\n"
+        "Keys, files and more: man 6 ";
+    return page + std::string(syntax.program_name) + "\n";
 }
 
-void print_version(const ProgramSyntax& syntax, std::ostream& output) {
-    output << syntax.program_name << " (" << PACKAGE_NAME << ") " << PROJECT_VERSION << "\n"
-           << PROJECT_COPYRIGHT << "; Expat (MIT) licence, no warranty.\n";
+std::string version_lines(const ProgramSyntax& syntax) {
+    return std::string(syntax.program_name) + " (" PACKAGE_NAME ") " PROJECT_VERSION "\n" +
+           PROJECT_COPYRIGHT + "; Expat (MIT) licence, no warranty.\n";
 }
 
 // Reads the arguments through getopt_long; the first option that ends the
@@ -287,7 +326,7 @@ void print_version(const ProgramSyntax& syntax, std::ostream& output) {
 class Reader {
   public:
     Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-           std::ostream& output, std::ostream& errors, const char* class_folder)
+           MessageSink& output, MessageSink& errors, const char* class_folder)
         : m_syntax(syntax), m_output(output), m_errors(errors), m_class_variable(class_folder) {
         m_argv.push_back(const_cast<char*>(m_program.c_str()));
         // getopt_long may reorder these pointers, and never writes the texts.
@@ -369,11 +408,9 @@ class Reader {
     void act(const OptionRow& row) {
         switch (row.kind) {
             case OptionKind::help:
-                print_help(m_syntax, m_output);
-                return end_after_output();
+                return end_after_output(help_page(m_syntax));
             case OptionKind::version:
-                print_version(m_syntax, m_output);
-                return end_after_output();
+                return end_after_output(version_lines(m_syntax));
             case OptionKind::layout:
                 return take_layout(optarg);
             case OptionKind::setting:
@@ -386,13 +423,12 @@ class Reader {
 
     // Help or version text that did not reach its reader (a full disk, a
     // closed pipe) is a failure, not a normal end.
-    void end_after_output() {
-        m_output.flush();
-        if (m_output) {
+    void end_after_output(const std::string& text) {
+        if (m_output.write(text)) {
             m_result.exit_status = 0;
             return;
         }
-        m_errors << m_syntax.program_name << ": write error\n";
+        m_errors.write(std::string(m_syntax.program_name) + ": write error\n");
         m_result.exit_status = 1;
     }
 
@@ -492,8 +528,7 @@ class Reader {
     void check_layout() {
         const keyboard::LayoutUse use = layout_use();
         if (m_layout_list == LayoutList::asked) {
-            m_output << keyboard::layout_help(use);
-            return end_after_output();
+            return end_after_output(keyboard::layout_help(use));
         }
         const std::optional<keyboard::Layout> layout = m_result.options.layout;
         if (layout && !keyboard::offers(use, *layout)) {
@@ -503,14 +538,14 @@ class Reader {
     }
 
     void usage_error(const std::string& message) {
-        m_errors << m_syntax.program_name << ": " << message << "\n"
-                 << "Try '" << m_syntax.program_name << " --help' for more information.\n";
+        const std::string name(m_syntax.program_name);
+        m_errors.write(name + ": " + message + "\nTry '" + name + " --help' for more information.\n");
         m_result.exit_status = 2;
     }
 
     const ProgramSyntax& m_syntax;
-    std::ostream& m_output;
-    std::ostream& m_errors;
+    MessageSink& m_output;
+    MessageSink& m_errors;
     std::string m_program{m_syntax.program_name};
     std::vector<char*> m_argv;
     std::vector<std::string> m_operands;
@@ -544,13 +579,18 @@ std::string quoted(std::string_view text) {
 CommandLine read_command_line(const ProgramSyntax& syntax, std::span<const char* const> arguments,
                               std::ostream& output, std::ostream& errors,
                               const char* class_folder) {
-    return Reader(syntax, arguments, output, errors, class_folder).read();
+    StreamSink output_sink(output);
+    StreamSink error_sink(errors);
+    return Reader(syntax, arguments, output_sink, error_sink, class_folder).read();
 }
 
 CommandLine read_command_line(const ProgramSyntax& syntax, int argc, char** argv) {
     const char* const* arguments = argv + 1;
-    return read_command_line(syntax, {arguments, static_cast<std::size_t>(argc - 1)}, std::cout,
-                             std::cerr, std::getenv(class_variable));
+    StdioSink output_sink(stdout);
+    StdioSink error_sink(stderr);
+    return Reader(syntax, {arguments, static_cast<std::size_t>(argc - 1)}, output_sink, error_sink,
+                  std::getenv(class_variable))
+        .read();
 }
 
 }  // namespace launch

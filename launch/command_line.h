@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <ostream>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>

@@ -2,9 +2,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     if (line.options.operand) {
         chosen_file = *line.options.operand;
         if (const auto reason = unusable_reason(*chosen_file)) {
-            std::cerr << syntax.program_name << ": " << launch::quoted(*line.options.operand)
-                      << ": " << *reason << "\n";
+            std::fprintf(stderr, "%.*s: %s: %s\n", static_cast<int>(syntax.program_name.size()),
+                         syntax.program_name.data(), launch::quoted(*line.options.operand).c_str(),
+                         reason->c_str());
             return 1;
         }
     }
