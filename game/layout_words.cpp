@@ -19,6 +19,11 @@
 // which no English word holds.
 #include "game/layout_words.h"
 
+#include <cstddef>
+#include <stdexcept>
+
+#include "game/text_table.h"
+
 namespace game {
 
 namespace {
@@ -700,10 +705,64 @@ constexpr std::array<LayoutLevelTexts, 4> level_texts = {{
 }};
 // clang-format on
 
+constexpr std::size_t layout_count = level_texts.size();
+constexpr std::size_t row_count = layout_count * level_count;
+
+// Every layout's levels one after the other, in the order of level_texts.
+template <std::size_t Columns>
+consteval TextRows<row_count, Columns> all_rows(
+    TextRows<level_count, Columns> LayoutLevelTexts::*texts) {
+    TextRows<row_count, Columns> rows{};
+    for (std::size_t layout = 0; layout < layout_count; ++layout) {
+        for (std::size_t level = 0; level < level_count; ++level) {
+            rows[layout * level_count + level] = (level_texts[layout].*texts)[level];
+        }
+    }
+    return rows;
+}
+
+consteval std::array<keyboard::Layout, layout_count> layouts_of_tables() {
+    std::array<keyboard::Layout, layout_count> layouts{};
+    for (std::size_t layout = 0; layout < layout_count; ++layout) {
+        layouts[layout] = level_texts[layout].layout;
+    }
+    return layouts;
+}
+
+constexpr auto word_rows = all_rows(&LayoutLevelTexts::word_lists);
+constexpr auto drill_rows = all_rows(&LayoutLevelTexts::drill_lines);
+constexpr TextTable<row_count, words_per_level, characters_in(word_rows)> word_table{word_rows};
+constexpr TextTable<row_count, drill_lines_per_level, characters_in(drill_rows)> drill_table{
+    drill_rows};
+constexpr std::array<keyboard::Layout, layout_count> layouts = layouts_of_tables();
+
+std::size_t place(int number) {
+    return static_cast<std::size_t>(number - 1);
+}
+
+// The row of the level on the layout. A layout without tables, or a level
+// outside 1 to 16, is a fault of the caller.
+std::size_t row_of(keyboard::Layout layout, int level) {
+    for (std::size_t entry = 0; entry < layout_count; ++entry) {
+        if (layouts[entry] == layout && place(level) < level_count) {
+            return entry * level_count + place(level);
+        }
+    }
+    throw std::out_of_range("the game's levels are not made for this layout");
+}
+
 }  // namespace
 
-std::span<const LayoutLevelTexts> layout_level_texts() {
-    return level_texts;
+std::span<const keyboard::Layout> tabled_layouts() {
+    return layouts;
+}
+
+std::string_view tabled_word(keyboard::Layout layout, int level, int number) {
+    return word_table.at(row_of(layout, level), place(number));
+}
+
+std::string_view tabled_drill_line(keyboard::Layout layout, int level, int number) {
+    return drill_table.at(row_of(layout, level), place(number));
 }
 
 }  // namespace game

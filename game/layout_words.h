@@ -13,6 +13,8 @@
 
 namespace game {
 
+// The tables of one layout as layout_words.cpp writes them; the program
+// keeps them packed (game/text_table.h).
 struct LayoutLevelTexts {
     keyboard::Layout layout;
     // Each level's 40 words, then its 4 drill lines, level 1 first.
@@ -20,7 +22,14 @@ struct LayoutLevelTexts {
     std::array<std::array<std::string_view, drill_lines_per_level>, level_count> drill_lines;
 };
 
-// One entry for each layout of the game's levels but the US one.
-std::span<const LayoutLevelTexts> layout_level_texts();
+// The layouts the tables hold: each layout of the game's levels but the US
+// one.
+std::span<const keyboard::Layout> tabled_layouts();
+
+// Word `number` (1 to 40) and drill line `number` (1 to 4) of the level on
+// a layout the tables hold; std::out_of_range for any other layout, level
+// or number.
+std::string_view tabled_word(keyboard::Layout layout, int level, int number);
+std::string_view tabled_drill_line(keyboard::Layout layout, int level, int number);
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "game/text_table.h"
+
 namespace game {
 
 namespace {
@@ -218,6 +220,10 @@ constexpr std::array<FingerGuide, level_count> finger_guides = {{
      ";-finger on shift and your f-finger on $, & with your a- and j-fingers."},
 }};
 
+constexpr TextTable<level_count, words_per_level, characters_in(word_lists)> word_table{word_lists};
+constexpr TextTable<level_count, drill_lines_per_level, characters_in(drill_lines)> drill_table{
+    drill_lines};
+
 // Levels and item numbers count from 1; a number outside the tables is a
 // fault of the caller, which at() reports instead of reading past the end.
 std::size_t level_place(int level) {
@@ -231,11 +237,11 @@ int pool_size_for(int level) {
 }
 
 std::string_view word(int level, int number) {
-    return word_lists.at(level_place(level)).at(static_cast<std::size_t>(number - 1));
+    return word_table.at(level_place(level), static_cast<std::size_t>(number - 1));
 }
 
 std::string_view drill_line(int level, int number) {
-    return drill_lines.at(level_place(level)).at(static_cast<std::size_t>(number - 1));
+    return drill_table.at(level_place(level), static_cast<std::size_t>(number - 1));
 }
 
 FingerGuide finger_guide(int level) {

@@ -295,7 +295,8 @@ class StdioSink final : public MessageSink {
 };
 
 std::string help_page(const ProgramSyntax& syntax) {
-    std::string page = usage_line(syntax) + "\n" + std::string(syntax.description) + "\n\nOptions:\n";
+    std::string page =
+        usage_line(syntax) + "\n" + std::string(syntax.description) + "\n\nOptions:\n";
     std::size_t width = 0;
     for (const OptionRow& row : option_table) {
         width = std::max(width, option_names(row).size());
@@ -325,8 +326,8 @@ std::string version_lines(const ProgramSyntax& syntax) {
 // run (help, version or a usage error) ends the reading too.
 class Reader {
   public:
-    Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments,
-           MessageSink& output, MessageSink& errors, const char* class_folder)
+    Reader(const ProgramSyntax& syntax, std::span<const char* const> arguments, MessageSink& output,
+           MessageSink& errors, const char* class_folder)
         : m_syntax(syntax), m_output(output), m_errors(errors), m_class_variable(class_folder) {
         m_argv.push_back(const_cast<char*>(m_program.c_str()));
         // getopt_long may reorder these pointers, and never writes the texts.
@@ -539,7 +540,8 @@ class Reader {
 
     void usage_error(const std::string& message) {
         const std::string name(m_syntax.program_name);
-        m_errors.write(name + ": " + message + "\nTry '" + name + " --help' for more information.\n");
+        m_errors.write(name + ": " + message + "\nTry '" + name +
+                       " --help' for more information.\n");
         m_result.exit_status = 2;
     }
 

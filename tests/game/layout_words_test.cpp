@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ bool adds_digits(Layout layout, int level) {
 
 TEST(LayoutWords, OneTableForEachGameLayoutButTheUsOne) {
     std::set<Layout> tabled;
-    for (const LayoutLevelTexts& texts : layout_level_texts()) {
-        tabled.insert(texts.layout);
+    for (const Layout layout : tabled_layouts()) {
+        tabled.insert(layout);
     }
     std::set<Layout> expected(keyboard::layouts_for(keyboard::LayoutUse::game_levels).begin(),
                               keyboard::layouts_for(keyboard::LayoutUse::game_levels).end());
@@ -37,18 +38,18 @@ TEST(LayoutWords, OneTableForEachGameLayoutButTheUsOne) {
 }
 
 TEST(LayoutWords, EveryWordIsTypedWithItsLevelsShareAndHoldsANewKey) {
-    for (const LayoutLevelTexts& texts : layout_level_texts()) {
+    for (const Layout layout : tabled_layouts()) {
         for (int level = 1; level <= level_count; ++level) {
-            const std::string share = layout_share(texts.layout, level);
-            const std::string new_keys = layout_new_keys(texts.layout, level);
+            const std::string share = layout_share(layout, level);
+            const std::string new_keys = layout_new_keys(layout, level);
             std::set<std::string_view> seen;
             for (int number = 1; number <= words_per_level; ++number) {
-                SCOPED_TRACE(testing::Message() << keyboard::layout_name(texts.layout) << " level "
+                SCOPED_TRACE(testing::Message() << keyboard::layout_name(layout) << " level "
                                                 << level << " word " << number);
-                const std::string_view text = layout_word(texts.layout, level, number);
+                const std::string_view text = layout_word(layout, level, number);
                 ASSERT_FALSE(text.empty());
                 EXPECT_EQ(text.find_first_not_of(share), std::string_view::npos) << text;
-                if (!adds_digits(texts.layout, level)) {
+                if (!adds_digits(layout, level)) {
                     EXPECT_NE(text.find_first_of(new_keys), std::string_view::npos) << text;
                     EXPECT_TRUE(seen.insert(text).second) << text << " twice";
                 }
@@ -58,13 +59,12 @@ TEST(LayoutWords, EveryWordIsTypedWithItsLevelsShareAndHoldsANewKey) {
 }
 
 TEST(LayoutWords, LevelsThatAddDigitsKeepTheGamesOwnNumbers) {
-    for (const LayoutLevelTexts& texts : layout_level_texts()) {
+    for (const Layout layout : tabled_layouts()) {
         for (const int level : {13, 14, 15}) {
-            SCOPED_TRACE(testing::Message()
-                         << keyboard::layout_name(texts.layout) << " level " << level);
-            ASSERT_TRUE(adds_digits(texts.layout, level));
+            SCOPED_TRACE(testing::Message() << keyboard::layout_name(layout) << " level " << level);
+            ASSERT_TRUE(adds_digits(layout, level));
             for (int number = 1; number <= words_per_level; ++number) {
-                EXPECT_EQ(layout_word(texts.layout, level, number), word(level, number));
+                EXPECT_EQ(layout_word(layout, level, number), word(level, number));
             }
         }
     }
@@ -72,19 +72,33 @@ TEST(LayoutWords, LevelsThatAddDigitsKeepTheGamesOwnNumbers) {
 
 // Short words first, as the game's own lists start.
 TEST(LayoutWords, ListsRunFromShortWordsToLongerOnes) {
-    for (const LayoutLevelTexts& texts : layout_level_texts()) {
+    for (const Layout layout : tabled_layouts()) {
         for (int level = 1; level <= level_count; ++level) {
-            if (adds_digits(texts.layout, level)) {
+            if (adds_digits(layout, level)) {
                 continue;
             }
-            SCOPED_TRACE(testing::Message()
-                         << keyboard::layout_name(texts.layout) << " level " << level);
+            SCOPED_TRACE(testing::Message() << keyboard::layout_name(layout) << " level " << level);
             for (int number = 2; number <= words_per_level; ++number) {
-                EXPECT_LE(layout_word(texts.layout, level, number - 1).size(),
-                          layout_word(texts.layout, level, number).size());
+                EXPECT_LE(layout_word(layout, level, number - 1).size(),
+                          layout_word(layout, level, number).size());
             }
         }
     }
+}
+
+// The layouts' levels lie one after the other in one table: a level or a
+// number outside a layout's own is refused, never read from its neighbour.
+TEST(LayoutWords, LookupsStayInsideTheirLayoutAndLevel) {
+    for (const Layout layout : tabled_layouts()) {
+        SCOPED_TRACE(keyboard::layout_name(layout));
+        EXPECT_THROW(tabled_word(layout, 0, 1), std::out_of_range);
+        EXPECT_THROW(tabled_word(layout, level_count + 1, 1), std::out_of_range);
+        EXPECT_THROW(tabled_word(layout, 1, words_per_level + 1), std::out_of_range);
+        EXPECT_THROW(tabled_drill_line(layout, level_count, drill_lines_per_level + 1),
+                     std::out_of_range);
+        EXPECT_FALSE(tabled_drill_line(layout, level_count, drill_lines_per_level).empty());
+    }
+    EXPECT_THROW(tabled_word(Layout::us, 1, 1), std::out_of_range);
 }
 
 std::set<std::string> deny_list() {
@@ -124,13 +138,13 @@ std::vector<std::string> words_in(std::string_view text) {
 TEST(LayoutWords, HoldNoWordOfTheDenyList) {
     const std::set<std::string> denied = deny_list();
     ASSERT_GT(denied.size(), 100u);
-    for (const LayoutLevelTexts& texts : layout_level_texts()) {
+    for (const Layout layout : tabled_layouts()) {
         for (int level = 1; level <= level_count; ++level) {
             for (int number = 1; number <= words_per_level; ++number) {
-                const std::string_view text = layout_word(texts.layout, level, number);
+                const std::string_view text = layout_word(layout, level, number);
                 for (const std::string& part : words_in(text)) {
-                    EXPECT_EQ(denied.count(part), 0u) << keyboard::layout_name(texts.layout)
-                                                      << " level " << level << ": " << text;
+                    EXPECT_EQ(denied.count(part), 0u)
+                        << keyboard::layout_name(layout) << " level " << level << ": " << text;
                 }
             }
         }
