@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 
 #include "console/cp437.h"
 #include "console/files/text_file.h"
@@ -14,6 +16,20 @@ namespace console {
 namespace {
 
 constexpr std::size_t buffer_size = 64 * 1024;
+
+// The block a file is read into. Its bytes are not set beforehand, so a
+// short file touches only the pages its read fills, not all 64 kB.
+class ReadBlock {
+  public:
+    ReadBlock() : m_bytes(std::make_unique_for_overwrite<unsigned char[]>(buffer_size)) {}
+    std::span<unsigned char> bytes() { return {m_bytes.get(), buffer_size}; }
+    const unsigned char* data() const { return m_bytes.get(); }
+    unsigned char operator[](std::size_t place) const { return m_bytes[place]; }
+
+  private:
+    std::unique_ptr<unsigned char[]> m_bytes;
+};
+
 constexpr int no_byte = -1;
 constexpr unsigned char carriage_return = 13;
 constexpr unsigned char line_feed = 10;
@@ -91,10 +107,10 @@ TextEncoding encoding_of(const std::filesystem::path& path) {
     if (!file.is_open()) {
         return TextEncoding::pc;
     }
-    std::vector<unsigned char> block(buffer_size);
+    ReadBlock block;
     Utf8Check check;
     for (;;) {
-        const std::optional<std::size_t> count = file.read_some(block);
+        const std::optional<std::size_t> count = file.read_some(block.bytes());
         if (!count) {
             return TextEncoding::pc;
         }
@@ -124,7 +140,7 @@ TextEncoding encoding_of(const std::filesystem::path& path) {
 class LineStream::Source {
   public:
     Source(DataFile file, TextEncoding encoding)
-        : m_file(std::move(file)), m_encoding(encoding), m_buffer(buffer_size) {}
+        : m_file(std::move(file)), m_encoding(encoding) {}
 
     bool at_end() {
         const int next = peek();
@@ -152,7 +168,7 @@ class LineStream::Source {
 
     DataFile m_file;
     TextEncoding m_encoding;
-    std::vector<unsigned char> m_buffer;
+    ReadBlock m_buffer;
     std::size_t m_position = 0;
     std::size_t m_filled = 0;
     bool m_ended = false;
@@ -162,7 +178,7 @@ class LineStream::Source {
 // A failed read ends the stream where it stands.
 int LineStream::Source::peek() {
     if (m_position == m_filled && !m_ended) {
-        const std::optional<std::size_t> count = m_file.read_some(m_buffer);
+        const std::optional<std::size_t> count = m_file.read_some(m_buffer.bytes());
         m_position = 0;
         m_filled = count.value_or(0);
         m_ended = m_filled == 0;
