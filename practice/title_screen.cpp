@@ -94,7 +94,9 @@ void write_enter_hint(console::Console& console, int row, int column, console::C
 
 // The console has no function-key label line, so row 25 stays empty
 // without being switched off. The keys include the characters of the PC
-// character set from here on, as a practice line may hold them.
+// character set from here on, as a practice line may hold them. The title
+// is the first frame shown, before the practice file is looked for: the
+// search (the file worker's start, a slow drive) does not hold it back.
 PracticeScreen title_screen(console::Console& console, ProgramValues& values) {
     console.set_colour(normal_colours);
     console.clear();
@@ -106,6 +108,7 @@ PracticeScreen title_screen(console::Console& console, ProgramValues& values) {
     draw_instructions(console);
     console.set_function_key_text(1, "");
     console.set_typed_characters(console::TypedCharacters::pc_character_set);
+    console.present();
     return PracticeScreen::file_check;
 }
 

@@ -34,6 +34,19 @@ expect_never_sent '\233c'
 [ "$(md5sum <"$E2E_WORK/keyhaven.fil")" = "$before" ] || fail "keyhaven.fil changed"
 echo "ok: escapes in a practice line"
 
+# The missing-file messages, rows 1 and 3 of the last screen, as the end
+# leaves that screen's text on the terminal: the title was shown first, so
+# the text stands at the bottom, the lines in the screen's order.
+expect_missing_file_messages() {
+    local text first
+    text=$(screen_text)
+    first=$(printf '%s\n' "$text" | grep -nxF "*** CAN'T FIND keyhaven.fil FILE ***" | head -n 1 | cut -d: -f1)
+    [ -n "$first" ] || fail "$1: no first message"
+    [ "$(printf '%s\n' "$text" | sed -n "$((first + 1))p")" = "" ] || fail "$1: the row between not empty"
+    [ "$(printf '%s\n' "$text" | sed -n "$((first + 2))p")" = "*** CHANGE DISKETTES AND TRY AGAIN ***" ] ||
+        fail "$1: no second message"
+}
+
 # --- keyhaven: no practice file on any drive -----------------------------
 # A copy of the program in a folder of its own, with no data folders, so
 # that no drive holds the file; a folder stands in its place in the
@@ -45,9 +58,7 @@ cp "$BIN_DIR/keyhaven" "$E2E_ROOT/bin/keyhaven"
 start_program "HOME=$E2E_ROOT/empty XDG_DATA_HOME=$E2E_ROOT/empty XDG_DATA_DIRS=$E2E_ROOT/empty $E2E_ROOT/bin/keyhaven"
 expect_exit 1
 expect_terminal_restored
-[ "$(screen_row 1)" = "*** CAN'T FIND keyhaven.fil FILE ***" ] || fail "first message"
-[ "$(screen_row 2)" = "" ] || fail "row 2 not empty"
-[ "$(screen_row 3)" = "*** CHANGE DISKETTES AND TRY AGAIN ***" ] || fail "second message"
+expect_missing_file_messages "no file"
 [ -d "$E2E_WORK/keyhaven.fil" ] || fail "the folder in the file's place changed"
 echo "ok: missing practice file"
 
@@ -72,7 +83,7 @@ mkfifo "$E2E_WORK/keyhaven.fil"
 start_program "HOME=$E2E_ROOT/empty XDG_DATA_HOME=$E2E_ROOT/empty XDG_DATA_DIRS=$E2E_ROOT/empty $E2E_ROOT/bin/keyhaven"
 expect_exit 1
 expect_terminal_restored
-[ "$(screen_row 1)" = "*** CAN'T FIND keyhaven.fil FILE ***" ] || fail "no missing-file message for a FIFO"
+expect_missing_file_messages "a FIFO"
 screen_text | grep -q "keyhaven: ./keyhaven.fil is not a regular file" || fail "no note of the FIFO"
 rm "$E2E_WORK/keyhaven.fil"
 echo "ok: FIFO as keyhaven.fil"
