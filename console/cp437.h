@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -95,33 +97,58 @@ static_assert(cp437_table[127].unicode == U'\u2302' && cp437_table[255].unicode 
 // Which form of the glyphs the terminal can show.
 enum class Charset { utf8, ascii };
 
-// The UTF-8 bytes of one code point.
-inline std::string utf8_encode(char32_t code_point) {
-    std::string bytes;
-    const auto byte = [&bytes](std::uint32_t value) { bytes.push_back(static_cast<char>(value)); };
+// The UTF-8 bytes of one code point, at most four, without a string.
+struct Utf8Bytes {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+
+    constexpr void add(std::uint32_t value) { bytes[size++] = static_cast<char>(value); }
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Bytes utf8_bytes(char32_t code_point) {
+    Utf8Bytes bytes;
     const std::uint32_t value = code_point;
     if (value < 0x80) {
-        byte(value);
+        bytes.add(value);
     } else if (value < 0x800) {
-        byte(0xC0 | (value >> 6));
-        byte(0x80 | (value & 0x3F));
+        bytes.add(0xC0 | (value >> 6));
+        bytes.add(0x80 | (value & 0x3F));
     } else if (value < 0x10000) {
-        byte(0xE0 | (value >> 12));
-        byte(0x80 | ((value >> 6) & 0x3F));
-        byte(0x80 | (value & 0x3F));
+        bytes.add(0xE0 | (value >> 12));
+        bytes.add(0x80 | ((value >> 6) & 0x3F));
+        bytes.add(0x80 | (value & 0x3F));
     } else {
-        byte(0xF0 | (value >> 18));
-        byte(0x80 | ((value >> 12) & 0x3F));
-        byte(0x80 | ((value >> 6) & 0x3F));
-        byte(0x80 | (value & 0x3F));
+        bytes.add(0xF0 | (value >> 18));
+        bytes.add(0x80 | ((value >> 12) & 0x3F));
+        bytes.add(0x80 | ((value >> 6) & 0x3F));
+        bytes.add(0x80 | (value & 0x3F));
     }
     return bytes;
 }
 
+inline std::string utf8_encode(char32_t code_point) {
+    return std::string(utf8_bytes(code_point).view());
+}
+
+// Every byte's glyph in UTF-8, made while compiling, so that drawing a cell
+// encodes nothing.
+inline constexpr std::array<Utf8Bytes, 256> cp437_utf8 = [] {
+    std::array<Utf8Bytes, 256> glyphs{};
+    for (std::size_t byte = 0; byte < glyphs.size(); ++byte) {
+        glyphs[byte] = utf8_bytes(cp437_table[byte].unicode);
+    }
+    return glyphs;
+}();
+
 // The text that draws one code-page-437 byte in the given charset.
+inline std::string_view glyph_view(std::uint8_t character, Charset charset) {
+    return charset == Charset::utf8 ? cp437_utf8[character].view()
+                                    : std::string_view(&cp437_table[character].ascii, 1);
+}
+
 inline std::string glyph_text(std::uint8_t character, Charset charset) {
-    const Cp437Glyph& glyph = cp437_table[character];
-    return charset == Charset::utf8 ? utf8_encode(glyph.unicode) : std::string(1, glyph.ascii);
+    return std::string(glyph_view(character, charset));
 }
 
 // The byte whose glyph is `code_point`: an ASCII character (control

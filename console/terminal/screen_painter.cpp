@@ -61,11 +61,47 @@ void ScreenPainter::paint_all() {
     m_output.set_rendition(normal_rendition());
     m_output.clear({m_top, m_left, screen_rows, terminal_columns});
     for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= m_shown.width(); ++column) {
-            paint_cell(row, column, m_shown.cell(row, column));
-        }
+        paint_row(row);
     }
     m_whole = true;
+}
+
+// A row goes as runs of cells in one colour, so that the rendition is
+// looked up and set once a run and the run's glyphs go as one text.
+void ScreenPainter::paint_row(int row) {
+    const int width = m_shown.width();
+    for (int first = 1; first <= width;) {
+        const Colour colour = m_shown.cell(row, first).colour;
+        int last = first;
+        while (last < width && m_shown.cell(row, last + 1).colour == colour) {
+            ++last;
+        }
+        paint_run(row, first, last, colour);
+        first = last + 1;
+    }
+}
+
+// Only the run's last cell can be the window's last, which a terminal that
+// scrolls when it is written does not get.
+void ScreenPainter::paint_run(int row, int first, int last, Colour colour) {
+    const int cell_width = terminal_columns / m_shown.width();
+    const int y = m_top + row - 1;
+    if (!m_output.may_write(y, m_left + last * cell_width - 1)) {
+        --last;
+    }
+    if (last < first) {
+        return;
+    }
+    m_run.clear();
+    for (int column = first; column <= last; ++column) {
+        m_run += glyph_view(m_shown.cell(row, column).character, m_charset);
+        if (cell_width == 2) {
+            m_run += ' ';
+        }
+    }
+    m_output.move_to(y, m_left + (first - 1) * cell_width);
+    m_output.set_rendition(m_colours.rendition(colour));
+    m_output.text(m_run, (last - first + 1) * cell_width);
 }
 
 // A row that did not change, most of them after a key, is passed over
@@ -120,7 +156,7 @@ void ScreenPainter::paint_cell(int row, int column, const Cell& cell) {
     }
     m_output.move_to(y, x);
     m_output.set_rendition(m_colours.rendition(cell.colour));
-    m_output.text(glyph_text(cell.character, m_charset), 1);
+    m_output.text(glyph_view(cell.character, m_charset), 1);
     if (cell_width == 2) {
         m_output.text(" ", 1);
     }

@@ -41,6 +41,8 @@ class ScreenPainter {
     enum class Pass { in_force, others };
     void paint_changes(const Screen& screen);
     void paint_changes(const Screen& screen, std::optional<Rendition> in_force, Pass pass);
+    void paint_row(int row);
+    void paint_run(int row, int first, int last, Colour colour);
     void paint_cell(int row, int column, const Cell& cell);
     void place_cursor();
     void show_size_message();
@@ -54,6 +56,7 @@ class ScreenPainter {
     bool m_whole = false;  // m_shown is what the terminal shows
     int m_top = 0;
     int m_left = 0;
+    std::string m_run;  // the glyphs of the run being painted
 };
 
 }  // namespace console

@@ -142,6 +142,18 @@ void TerminalOutput::append_parameter(const std::string& capability, int value) 
     m_buffer += terminfo_with(capability, value);
 }
 
+void TerminalOutput::append_colour(const std::string& capability, std::array<std::string, 16>& made,
+                                   int colour) {
+    if (colour >= static_cast<int>(made.size())) {
+        return append_parameter(capability, colour);
+    }
+    std::string& sequence = made[static_cast<std::size_t>(colour)];
+    if (sequence.empty()) {
+        sequence = terminfo_with(capability, colour);
+    }
+    append(sequence);
+}
+
 void TerminalOutput::move_to(int y, int x) {
     if (y == m_y && x == m_x) {
         return;
@@ -174,10 +186,10 @@ void TerminalOutput::set_rendition(const Rendition& rendition) {
         append(m_strings.reverse);
     }
     if (rendition.foreground >= 0 && rendition.foreground != now.foreground) {
-        append_parameter(m_strings.foreground, rendition.foreground);
+        append_colour(m_strings.foreground, m_foregrounds, rendition.foreground);
     }
     if (rendition.background >= 0 && rendition.background != now.background) {
-        append_parameter(m_strings.background, rendition.background);
+        append_colour(m_strings.background, m_backgrounds, rendition.background);
     }
     m_rendition = rendition;
 }

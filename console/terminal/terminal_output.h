@@ -6,6 +6,7 @@
 // force, and so what a change needs to send and nothing more.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,8 @@ class TerminalOutput {
   private:
     void append(const std::string& sequence) { m_buffer += sequence; }
     void append_parameter(const std::string& capability, int value);
+    void append_colour(const std::string& capability, std::array<std::string, 16>& made,
+                       int colour);
     void plain_rendition();
     void blank(int y, int from, int to);
     void blank_row(int y, const CellArea& painted);
@@ -109,6 +112,11 @@ class TerminalOutput {
     std::optional<Rendition> m_rendition;  // nothing: not known
     std::optional<CursorShape> m_cursor;   // nothing: never set
     bool m_drawn = false;                  // text was ever written
+    // The colour switches made so far, by colour (empty: not made yet).
+    // Filling in terminfo's parameters takes thousands of instructions, and
+    // a screen switches between the same few colours all the time.
+    std::array<std::string, 16> m_foregrounds;
+    std::array<std::string, 16> m_backgrounds;
 };
 
 }  // namespace console

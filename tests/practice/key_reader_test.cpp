@@ -107,7 +107,8 @@ TEST_F(KeyReaderTest, HaltAcrossMidnightMovesTheTimeBaseBy20Seconds) {
     EXPECT_EQ(values.time_base, (ClockTime{24, 0, 0}));
 }
 
-// The clock is drawn once a second, not once a poll, during every wait.
+// The clock is drawn once a second, not once a poll, during every wait:
+// 60 frames in a minute, beside the title's and the prompts' own.
 TEST_F(KeyReaderTest, ClockIsRedrawnOnlyWhenItChanges) {
     struct Case {
         const char* name;
@@ -127,7 +128,7 @@ TEST_F(KeyReaderTest, ClockIsRedrawnOnlyWhenItChanges) {
         EXPECT_FALSE(session.run_from());
         EXPECT_EQ(session.text_at(22, 37, 8), "10:01:00");
         EXPECT_GE(session.backend.presents(), 60u);
-        EXPECT_LE(session.backend.presents(), 64u);
+        EXPECT_LE(session.backend.presents(), 65u);
         EXPECT_LE(session.backend.polls(), 64u);
     }
 }

@@ -8,6 +8,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -107,6 +108,69 @@ TEST_F(ScreenPainterTest, OnlyACursorInSightIsMoved) {
     EXPECT_EQ(sent(), "\x1b[16;20Ha");
     m_screen.set_cursor_visible(true);
     EXPECT_EQ(sent(), "\x1b[10;5H\x1b[?12l\x1b[?25h");
+}
+
+// The whole screen, painted the first time, on a terminal that keeps the
+// last cell (xterm-256color) and on one that scrolls when it is written
+// (ansi: automatic margins without the newline glitch).
+struct WholeScreen {
+    const char* terminal;
+    int width;
+    const char* row_one;      // what the first row sends, from its start
+    std::size_t bottom_zeds;  // how many of the bottom row's Z cells are sent
+};
+
+std::string first_paint(const WholeScreen& c) {
+    int error = 0;
+    EXPECT_EQ(setupterm(c.terminal, -1, &error), 0);
+    int pipe_ends[2];
+    EXPECT_EQ(::pipe2(pipe_ends, O_NONBLOCK), 0);
+    std::string output;
+    {
+        TerminalOutput terminal(pipe_ends[1], WindowSize{25, 80});
+        ScreenPainter painter(terminal, Charset::utf8);
+        Screen screen;
+        screen.set_width(c.width);
+        screen.set_colour(normal_colours);
+        screen.clear();
+        RowCells zeds = screen.row_cells(25);
+        for (Cell& cell : zeds) {
+            cell.character = 'Z';
+        }
+        screen.restore_row(25, zeds);
+        screen.locate(1, 1);
+        screen.write("ab");
+        screen.set_colour(reverse_colours);
+        screen.write("cd");
+        screen.set_colour(normal_colours);
+        screen.write("e");
+        EXPECT_TRUE(painter.paint(screen));
+        char buffer[8192];
+        for (ssize_t count; (count = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+            output.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    del_curterm(cur_term);
+    return output;
+}
+
+// Each run of cells in one colour goes as one text after one switch; a
+// 40-column screen's cells are two wide; the window's last cell is left
+// out only where writing it would scroll the screen.
+TEST(ScreenPainterWhole, SendsEachColourRunAsOneTextAndSparesALastCellThatScrolls) {
+    for (const WholeScreen c : {
+             WholeScreen{"xterm-256color", 80, "ab\x1b[30m\x1b[47mcd\x1b[37m\x1b[40me", 80},
+             WholeScreen{"ansi", 80, "ab\x1b[30m\x1b[47mcd\x1b[37m\x1b[40me", 79},
+             WholeScreen{"xterm-256color", 40, "a b \x1b[30m\x1b[47mc d \x1b[37m\x1b[40me ", 40},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.terminal << ", " << c.width << " columns");
+        const std::string sent = first_paint(c);
+        EXPECT_NE(sent.find(c.row_one), std::string::npos) << sent;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(sent.begin(), sent.end(), 'Z')),
+                  c.bottom_zeds);
+    }
 }
 
 }  // namespace
