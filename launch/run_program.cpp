@@ -34,17 +34,20 @@ namespace {
 
 enum class EndingKind { program_end, failed_end, error_stop, interrupted, failure };
 
-// How the run ended, kept until the terminal is back to normal.
+// How the run ended, kept until the terminal is back to normal. The last
+// screen is kept on the heap: the endings pass through frames that are laid
+// out, and their pages touched, from the start of the run.
 struct Ending {
     EndingKind kind = EndingKind::program_end;
-    std::optional<Screen> last_screen;
+    std::unique_ptr<const Screen> last_screen;
     Charset charset = Charset::ascii;
     std::string message;
     int signal = 0;
 };
 
 Ending ending_of(EndingKind kind, const Console& console, Charset charset, std::string message) {
-    return Ending{kind, console.screen(), charset, std::move(message), 0};
+    return Ending{kind, std::make_unique<const Screen>(console.screen()), charset,
+                  std::move(message), 0};
 }
 
 // The back end and the console live only inside this function, so the
@@ -140,7 +143,7 @@ int run_with_log(std::string_view program_name, const ProgramFunction& program, 
     try {
         ending = run_in_terminal(program_name, sound, progress_log, program);
     } catch (const std::exception& error) {  // the terminal could not be taken
-        ending = Ending{EndingKind::failure, std::nullopt, Charset::ascii, error.what(), 0};
+        ending = Ending{EndingKind::failure, nullptr, Charset::ascii, error.what(), 0};
     }
     const int status = finish(ending, program_name);
     keep_interruption_record(ending, progress_log);
@@ -191,9 +194,10 @@ int run_program(std::string_view program_name, const ProgramFunction& program,
     std::string why;
     std::optional<progress::StoreOptions> copy =
         progress::class_copy_options(*options.class_folder, why);
-    progress::DatabaseLog class_copy(std::move(copy), why);
-    progress::ClassCopyLog both(*own, class_copy);
-    return run_on_terminal(program_name, program, options.sound, both, {own.get(), &class_copy});
+    const auto class_copy = std::make_unique<progress::DatabaseLog>(std::move(copy), why);
+    progress::ClassCopyLog both(*own, *class_copy);
+    return run_on_terminal(program_name, program, options.sound, both,
+                           {own.get(), class_copy.get()});
 }
 
 std::optional<int> command_line_ending(const CommandLine& line, progress::Program program) {
