@@ -26,7 +26,17 @@ std::string interrupted_reason(const std::filesystem::path& file) {
 
 }  // namespace
 
-DatabaseLog::DatabaseLog() : m_options(options_of_this_user()) {}
+DatabaseLog::DatabaseLog() : m_of_this_user(true) {}
+
+// This user's database is looked for when the first record is kept, not at
+// the start: a run that keeps none never looks, and the start does not
+// page in the code that looks.
+void DatabaseLog::find_database() {
+    if (m_of_this_user) {
+        m_options = options_of_this_user();
+        m_of_this_user = false;
+    }
+}
 
 void DatabaseLog::count_failure(const std::string& reason) {
     const std::int64_t before = m_failure ? m_failure->unsaved_records : 0;
@@ -37,6 +47,7 @@ void DatabaseLog::count_failure(const std::string& reason) {
 // wait for it while it is still under way on a thread of its own.
 template <typename Record>
 void DatabaseLog::write(const Record& record, const console::FileWait& wait) {
+    find_database();
     if (!m_options) {
         count_failure(m_missing_reason);
         return;

@@ -16,7 +16,8 @@ namespace progress {
 
 class DatabaseLog final : public ProgressLog {
   public:
-    // The database of this user (database_path_of_this_user).
+    // The database of this user (database_path_of_this_user), looked for
+    // with the first record.
     DatabaseLog();
     explicit DatabaseLog(StoreOptions options) : m_options(std::move(options)) {}
     // A log whose database may be missing: every record is then counted as
@@ -33,12 +34,14 @@ class DatabaseLog final : public ProgressLog {
     void write(const Record& record, const console::FileWait& wait);
     void take_outcome(console::FileWork& work);
     void count_failure(const std::string& reason);
+    void find_database();
 
     std::optional<StoreOptions> m_options;
     std::string m_missing_reason = no_folder_reason;
     std::optional<SaveFailure> m_failure;
     bool m_given_up = false;
     bool m_pages_checked = false;
+    bool m_of_this_user = false;  // m_options not looked for yet
 };
 
 }  // namespace progress
