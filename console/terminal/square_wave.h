@@ -3,8 +3,8 @@
 // tones start and stop without clicks. Knows nothing of the audio device.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,10 +43,10 @@ class SquareWave {
     // One tone in samples: a wave period of `1 / phase_step` samples for
     // `sounding` samples, then silence up to `length`.
     struct Segment {
-        double phase_step = 0;
-        std::int64_t sounding = 0;
-        std::int64_t length = 0;
-        std::int64_t ramp = 0;
+        double phase_step;
+        std::int64_t sounding;
+        std::int64_t length;
+        std::int64_t ramp;
     };
 
     Segment segment_of(const Tone& tone) const;
@@ -54,7 +54,10 @@ class SquareWave {
     void drop_head();
 
     int m_sample_rate;
-    std::array<Segment, capacity> m_queue{};
+    // A ring of `capacity` segments, each written before it is read. Left
+    // unset, its 16 kB are paged in only as tones fill it, not at the start
+    // of every run that has sound on.
+    std::unique_ptr<Segment[]> m_queue = std::make_unique_for_overwrite<Segment[]>(capacity);
     std::size_t m_head = 0;
     std::size_t m_count = 0;
     std::int64_t m_position = 0;  // samples into the head segment
