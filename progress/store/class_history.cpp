@@ -3,9 +3,13 @@
 #include "progress/store/class_history.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "progress/store/class_copy.h"
 #include "progress/store/connection.h"
@@ -183,6 +187,49 @@ const SqliteLibrary& library(const StoreOptions& store) {
     return *sqlite;
 }
 
+// The students' files are read a few at once, each on a connection of its
+// own: the reading of a file is mostly SQLite's work on its pages, and a
+// class of hundreds is read in a fraction of the time. At most four
+// readers, so that a lab's server shared by many is not taken over, and
+// one with a SQLite built without threads.
+constexpr unsigned most_readers = 4;
+
+unsigned reader_count(const SqliteLibrary& sqlite, std::size_t files) {
+    if (sqlite.threadsafe() == 0) {
+        return 1;
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<std::size_t>({cores, most_readers, files}));
+}
+
+// Each file's figures, in the files' order; nothing for one that cannot
+// be read.
+std::vector<std::optional<StudentFigures>> read_students(const SqliteLibrary& sqlite,
+                                                         const std::vector<fs::path>& files,
+                                                         const StoreOptions& store,
+                                                         const ClassDays& days) {
+    std::vector<std::optional<StudentFigures>> figures(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto read_files = [&] {
+        for (std::size_t index = next++; index < files.size(); index = next++) {
+            try {
+                figures[index] = read_student(sqlite, files[index], store, days);
+            } catch (const std::exception&) {  // a StoreError or SQLite's DatabaseError
+            }
+        }
+    };
+    std::vector<std::jthread> readers;
+    try {
+        for (unsigned more = reader_count(sqlite, files.size()); more > 1; --more) {
+            readers.emplace_back(read_files);
+        }
+    } catch (const std::system_error&) {  // no more threads: fewer readers
+    }
+    read_files();
+    readers.clear();  // joins them: every file is read
+    return figures;
+}
+
 }  // namespace
 
 std::string week_start(const console::LocalTime& now) {
@@ -205,10 +252,10 @@ ClassHistory load_class_history(const fs::path& folder, const StoreOptions& stor
     const ClassDays days{history.week_start, key_window_start(now).substr(0, 10)};
     const std::vector<fs::path> files = student_files(folder);
     const SqliteLibrary& sqlite = library(store);
-    for (const fs::path& file : files) {
-        try {
-            history.students.push_back(read_student(sqlite, file, store, days));
-        } catch (const std::exception&) {  // a StoreError or SQLite's DatabaseError
+    for (std::optional<StudentFigures>& figures : read_students(sqlite, files, store, days)) {
+        if (figures) {
+            history.students.push_back(std::move(*figures));
+        } else {
             ++history.unreadable_files;
         }
     }

@@ -41,6 +41,11 @@ void* open_library(const std::string& name, SqliteLibrary& library, std::string&
         why = "the SQLite library " + name + " cannot be used: " + missing;
         return nullptr;
     }
+    // No figures of SQLite's memory are read, and keeping them takes one
+    // lock of the whole library for every allocation, which the class
+    // report's readers would wait on each other for. Set before SQLite
+    // starts up; where it has already started, it keeps its figures.
+    library.config(SQLITE_CONFIG_MEMSTATUS, 0);
     return handle;
 }
 

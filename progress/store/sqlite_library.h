@@ -34,7 +34,9 @@ namespace progress {
     FUNCTION(column_bytes, sqlite3_column_bytes)   \
     FUNCTION(errmsg, sqlite3_errmsg)               \
     FUNCTION(errcode, sqlite3_errcode)             \
-    FUNCTION(errstr, sqlite3_errstr)
+    FUNCTION(errstr, sqlite3_errstr)               \
+    FUNCTION(threadsafe, sqlite3_threadsafe)       \
+    FUNCTION(config, sqlite3_config)
 
 struct SqliteLibrary {
 #define PROGRESS_SQLITE_MEMBER(member, symbol) decltype(&::symbol) member = nullptr;

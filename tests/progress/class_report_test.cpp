@@ -253,6 +253,26 @@ TEST_F(ClassReportTest, FilesThatCannotBeReadAreCountedInOneLine) {
     fs::permissions(student("private").file, fs::perms::owner_all);
 }
 
+// The files are read a few at once: the rows still come in the folder's
+// order, and a file that cannot be read among them is counted once.
+TEST_F(ClassReportTest, ManyFilesReadAtOnceKeepTheFoldersOrder) {
+    fill_class();
+    std::string expected = "ann bob ";
+    for (int number = 10; number < 40; ++number) {
+        const std::string login = "s" + std::to_string(number);
+        fs::copy_file(student("ann").file, class_folder() / (login + ".db"));
+        expected += login + " ";
+    }
+    std::ofstream(class_folder() / "s25x.db") << std::string(4096, 'x');
+    const ClassReport seen = report();
+    std::string logins;
+    for (const StudentRow& row : seen.rows) {
+        logins += row.login + " ";
+    }
+    EXPECT_EQ(logins, expected);
+    EXPECT_EQ(seen.unreadable_files, 1);
+}
+
 // The focus keys are read from the days' sums, which a student's file may
 // hold as a view of its own that never ends: such a file is one that
 // cannot be read.
