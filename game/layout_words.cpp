@@ -19,6 +19,7 @@
 // which no English word holds.
 #include "game/layout_words.h"
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 
@@ -27,6 +28,15 @@
 namespace game {
 
 namespace {
+
+// The tables of one layout as they are written here; the program keeps
+// them packed (game/text_table.h).
+struct LayoutLevelTexts {
+    keyboard::Layout layout;
+    // Each level's 40 words, then its 4 drill lines, level 1 first.
+    TextRows<level_count, words_per_level> word_lists;
+    TextRows<level_count, drill_lines_per_level> drill_lines;
+};
 
 // clang-format off
 constexpr std::array<LayoutLevelTexts, 4> level_texts = {{

@@ -4,7 +4,6 @@
 // dictionary).
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -12,15 +11,6 @@
 #include "keyboard/layout.h"
 
 namespace game {
-
-// The tables of one layout as layout_words.cpp writes them; the program
-// keeps them packed (game/text_table.h).
-struct LayoutLevelTexts {
-    keyboard::Layout layout;
-    // Each level's 40 words, then its 4 drill lines, level 1 first.
-    std::array<std::array<std::string_view, words_per_level>, level_count> word_lists;
-    std::array<std::array<std::string_view, drill_lines_per_level>, level_count> drill_lines;
-};
 
 // The layouts the tables hold: each layout of the game's levels but the US
 // one.
